@@ -1,0 +1,80 @@
+#pragma once
+// Touches with phases, the mouse and the keyboard, read once at the start of each frame.
+// Positions are in pixels of the game's output with y measured upward from the bottom edge.
+// The same events can be injected (tests), recorded to a file and played back from one.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/System.h"
+
+namespace eng {
+
+class Engine;
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vec2 position;       // pixels, y up from the bottom edge
+  Vec2 deltaPosition;  // since the previous frame
+  TouchPhase phase = TouchPhase::Began;
+};
+
+enum class MouseButton { Left = 0, Middle = 1, Right = 2 };
+
+/// Keys by SDL keycode (SDLK_*); keyFromName("Space"), keyFromName("A"), keyFromName("Left")...
+using Key = std::int32_t;
+Key keyFromName(std::string_view name);
+std::string keyName(Key key);
+
+class Input : public System {
+ public:
+  explicit Input(Engine& engine);
+  ~Input() override;
+
+  // This frame's state.
+  const std::vector<Touch>& touches() const { return touches_; }
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  bool mouseButton(MouseButton b) const;      // held
+  bool mouseButtonDown(MouseButton b) const;  // pressed this frame
+  bool mouseButtonUp(MouseButton b) const;    // released this frame
+  Vec2 mousePosition() const { return mouse_; }
+  bool key(Key k) const;      // held
+  bool keyDown(Key k) const;  // pressed this frame
+  bool keyUp(Key k) const;    // released this frame
+
+  // Injection: the event takes effect at the start of the next frame, as a real one would.
+  void injectTouch(int fingerId, TouchPhase phase, Vec2 position);
+  void injectMouseMove(Vec2 position);
+  void injectMouseButton(MouseButton b, bool down);
+  void injectKey(Key k, bool down);
+
+  /// Writes every input event with its frame number to the file (see README).
+  bool startRecording(const std::filesystem::path& file);
+  /// Replays a recorded file; live device events are ignored while it plays.
+  bool startPlayback(const std::filesystem::path& file);
+
+  /// The output size in pixels, to turn the device's y-down positions into y-up ones.
+  void setScreenSize(int width, int height);
+
+  // Window and app events seen while polling the device (desktop and phone).
+  std::function<void()> onQuit;
+  std::function<void(bool focused)> onFocusChanged;  // also going to and from the background
+  std::function<void(int width, int height)> onResized;
+
+  void beginFrame() override;
+
+ private:
+  struct Impl;
+  Impl* impl_;
+  Engine& engine_;
+  std::vector<Touch> touches_;
+  Vec2 mouse_;
+};
+
+}  // namespace eng
