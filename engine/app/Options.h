@@ -1,0 +1,37 @@
+#pragma once
+// The game's command-line flags. They are kept stable: tools, tests and CI rely on them.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct AppOptions {
+  bool headless = false;
+  std::uint64_t frames = 0;  // 0: run until quit
+  std::filesystem::path screenshot;
+  std::filesystem::path dataDir;  // empty: the XDG data directory
+  std::optional<std::uint64_t> seed;
+  double fixedDt = 0;  // 0: real frame time
+  bool printStore = false;
+  std::string scene;  // empty: the boot scene
+  std::filesystem::path record;
+  std::filesystem::path input;
+  bool fullscreen = false;
+  bool help = false;
+};
+
+struct ParsedOptions {
+  AppOptions options;
+  std::string error;  // one line; empty when the flags were good
+};
+
+ParsedOptions parseOptions(const std::vector<std::string>& args);
+/// The text of --help.
+std::string usageText(const std::string& program);
+/// XDG_DATA_HOME (or ~/.local/share) / the game's folder.
+std::filesystem::path defaultDataDir();
+
+}  // namespace eng

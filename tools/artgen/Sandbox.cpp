@@ -1,0 +1,136 @@
+#include "tools/artgen/Sandbox.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tools/artgen/Canvas.h"
+
+namespace artgen {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+const Rows kGround = {
+    "llllllllllllllll", "lEElEEEElEEEElEE", "EEEEeEEEEEeEEEEE", "eEeeBeeEeeeBeeEe",
+    "BeBBBBBeBBBBBBeB", "BBBBBBBBBnBBBBBB", "BBbBBBBBBBBBbBBB", "BBBBBnBBBBBBBBBB",
+    "BBBBBBBBbBBBBBnB", "BnBBBBBBBBBBBBBB", "BBBBbBBBBBnBBBBB", "BBBBBBBBBBBBBBBB",
+    "BBBnBBBBBbBBBBBB", "BBBBBBBBBBBBBnBB", "BbBBBBnBBBBBBBBB", "BBBBBBBBBBBBBBBB",
+};
+
+const Rows kSoil = {
+    "BBBBBBBBBnBBBBBB", "BBbBBBBBBBBBbBBB", "BBBBBnBBBBBBBBBB", "BBBBBBBBbBBBBBnB",
+    "BnBBBBBBBBBBBBBB", "BBBBbBBBBBnBBBBB", "BBBBBBBBBBBBBBBB", "BBBnBBBBBbBBBBBB",
+    "BBBBBBBBBBBBBnBB", "BbBBBBnBBBBBBBBB", "BBBBBBBBBBBBBBBB", "BBBBBBbBBBBBBnBB",
+    "BBnBBBBBBBBBBBBB", "BBBBBBBBBnBBbBBB", "BBBbBBBBBBBBBBBB", "BBBBBBBnBBBBBBBB",
+};
+
+const Rows kPlatform = {
+    "kkkkkkkkkkkkkkkk", "nnnnnnnnnnnnnnnn", "nBnnnnnnBnnnnnnn", "BBBBBBBBBBBBBBBB",
+    "kkkkkkkkkkkkkkkk", ".kb..........bk.", ".kb..........bk.", "..k..........k..",
+};
+
+const Rows kCrate = {
+    "kkkkkkkkkkkkkkkk", "knnnnnnnnnnnnnnk", "knBBBBBBBBBBBBnk", "knBnBBBBBBBBnBnk",
+    "knBBnBBBBBBnBBnk", "knBBBnBBBBnBBBnk", "knBBBBnBBnBBBBnk", "knBBBBBnnBBBBBnk",
+    "knBBBBBnnBBBBBnk", "knBBBBnBBnBBBBnk", "knBBBnBBBBnBBBnk", "knBBnBBBBBBnBBnk",
+    "knBnBBBBBBBBnBnk", "knBBBBBBBBBBBBnk", "knnnnnnnnnnnnnnk", "kkkkkkkkkkkkkkkk",
+};
+
+const Rows kBall = {
+    ".....kkkkkk.....", "...kkRRRRRRkk...", "..kRRwwRRRRRRk..", ".kRRwwRRRRRRRRk.",
+    ".kRwwRRRRRRRRRk.", "kRRwRRRRRRRRRRrk", "kRRRRRRRRRRRRRrk", "kRRRRRRRRRRRRRrk",
+    "kRRRRRRRRRRRRRrk", "kRRRRRRRRRRRRrrk", "kRRRRRRRRRRRRrrk", ".kRRRRRRRRRRrrk.",
+    ".krRRRRRRRRrrrk.", "..krrRRRRrrrrk..", "...kkrrrrrrkk...", ".....kkkkkk.....",
+};
+
+const Rows kSword = {
+    "..............kk", ".............kik", "............kiCk", "...........kiCk.",
+    "..........kiCk..", ".........kiCk...", "........kiCk....", "...kk..kiCk.....",
+    "...kyk.kCk......", "....kykCk.......", ".....kyk........", "....kbkyk.......",
+    "...kbk.kyk......", "..kbk...kk......", ".kyk............", "..k.............",
+};
+
+const Rows kGlow = {
+    "......YYYY......", "....YY....YY....", "...Y........Y...", "..Y..........Y..",
+    ".Y............Y.", ".Y............Y.", "Y..............Y", "Y..............Y",
+    "Y..............Y", "Y..............Y", ".Y............Y.", ".Y............Y.",
+    "..Y..........Y..", "...Y........Y...", "....YY....YY....", "......YYYY......",
+};
+
+const Rows kSpark = {"..Y..", ".YwY.", "YwwwY", ".YwY.", "..Y.."};
+
+const Rows kPanel = {
+    "..kkkkkkkkkkkk..", ".kaaaaaaaaaaaak.", "kaUUUUUUUUUUUUak", "kaUUUUUUUUUUUUak",
+    "kUUUUUUUUUUUUUUk", "kUUUUUUUUUUUUUUk", "kUUUUUUUUUUUUUUk", "kUUUUUUUUUUUUUUk",
+    "kUUUUUUUUUUUUUUk", "kUUUUUUUUUUUUUUk", "kUUUUUUUUUUUUUUk", "kUUUUUUUUUUUUUUk",
+    "kuUUUUUUUUUUUUuk", "kuuUUUUUUUUUUuuk", ".kuuuuuuuuuuuuk.", "..kkkkkkkkkkkk..",
+};
+
+const Rows kBalloon = {
+    "..kkkkkkkkkkkk..", ".kwwwwwwwwwwwwk.", "kwwwwwwwwwwwwwwk", "kwwwwwwwwwwwwwwk",
+    "kwwwwwwwwwwwwwwk", "kwwwwwwwwwwwwwwk", "kwwwwwwwwwwwwwwk", "kwwwwwwwwwwwwwwk",
+    "kwwwwwwwwwwwwwwk", "kwwwwwwwwwwwwwwk", "kwwwwwwwwwwwwwwk", "kwwwwwwwwwwwwwwk",
+    "khwwwwwwwwwwwwhk", "khhwwwwwwwwwwhhk", ".khhhhhhhhhhhhk.", "..kkkkkkkkkkkk..",
+};
+
+const Rows kKnob = {
+    "..kkkk..", ".kwwwwk.", "kwwhhwwk", "kwhhhhwk", "kwhhhhwk", "kwwhhwwk", ".kwwwwk.", "..kkkk..",
+};
+
+// Digits 0-9, 5 × 7 each, in one sheet for inline "<sprite=N>" text.
+const std::vector<Rows> kDigits = {
+    {".www.", "w...w", "w..ww", "w.w.w", "ww..w", "w...w", ".www."},
+    {"..w..", ".ww..", "..w..", "..w..", "..w..", "..w..", ".www."},
+    {".www.", "w...w", "....w", "...w.", "..w..", ".w...", "wwwww"},
+    {".www.", "w...w", "....w", "..ww.", "....w", "w...w", ".www."},
+    {"...w.", "..ww.", ".w.w.", "w..w.", "wwwww", "...w.", "...w."},
+    {"wwwww", "w....", "wwww.", "....w", "....w", "w...w", ".www."},
+    {"..ww.", ".w...", "w....", "wwww.", "w...w", "w...w", ".www."},
+    {"wwwww", "....w", "...w.", "..w..", ".w...", ".w...", ".w..."},
+    {".www.", "w...w", "w...w", ".www.", "w...w", "w...w", ".www."},
+    {".www.", "w...w", "w...w", ".wwww", "....w", "...w.", ".ww.."},
+};
+
+bool save(const Rows& rows, const std::filesystem::path& file, bool outlined = false) {
+  Canvas c(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
+  c.draw(0, 0, rows);
+  if (outlined) c.outline(paletteColour('k'));
+  return c.savePng(file);
+}
+
+Rows waterTile() {
+  Rows rows(16, std::string(16, 'C'));
+  rows[0] = "iiCCiiiCCCiiCCii";
+  rows[1] = "CiiiCCiiiiCCiiiC";
+  for (int y = 8; y < 16; ++y) rows[static_cast<std::size_t>(y)] = std::string(16, 'c');
+  return rows;
+}
+
+bool saveDigits(const std::filesystem::path& dir) {
+  Canvas sheet(7 * 10, 9);
+  std::string frames;
+  for (int d = 0; d < 10; ++d) {
+    sheet.draw(d * 7 + 1, 1, kDigits[static_cast<std::size_t>(d)]);
+    frames += std::string(d ? ",\n" : "") + "    {\"name\": \"digit_" + std::to_string(d) + "\", \"x\": " +
+              std::to_string(d * 7) + ", \"y\": 0, \"w\": 7, \"h\": 9}";
+  }
+  sheet.outline(paletteColour('k'));
+  std::ofstream json(dir / "digits.json");
+  json << "{\n  \"pixelsPerUnit\": 16,\n  \"frames\": [\n" << frames << "\n  ]\n}\n";
+  return sheet.savePng(dir / "digits.png") && json.good();
+}
+
+}  // namespace
+
+bool drawSandbox(const std::filesystem::path& root) {
+  const auto dir = root / "sandbox";
+  bool ok = save(kGround, dir / "ground.png") && save(kSoil, dir / "soil.png") &&
+            save(kPlatform, dir / "platform.png") && save(waterTile(), dir / "water.png") &&
+            save(kCrate, dir / "crate.png") && save(kBall, dir / "ball.png") && save(kSword, dir / "sword.png") &&
+            save(kGlow, dir / "glow.png") && save(kSpark, dir / "spark.png") && save(kPanel, dir / "panel.png") &&
+            save(kBalloon, dir / "balloon.png") && save(kKnob, dir / "knob.png");
+  return ok && saveDigits(dir);
+}
+
+}  // namespace artgen

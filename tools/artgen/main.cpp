@@ -1,0 +1,15 @@
+// Draws the game's pixel art from the pixel maps in this folder and writes PNG files.
+//   artgen <sprites folder>
+#include <cstdio>
+
+#include "tools/artgen/Sandbox.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: artgen <sprites folder>\n");
+    return 2;
+  }
+  if (!artgen::drawSandbox(argv[1])) return 1;
+  std::printf("sprites written to %s\n", argv[1]);
+  return 0;
+}
