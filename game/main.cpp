@@ -1,9 +1,4 @@
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/app/App.h"
+#include "game/core/GameSetup.h"
 
-int main() {
-  eng::Engine engine;
-  engine.run(10);
-  eng::log::info("ran ", engine.time().frameCount(), " frames");
-  return 0;
-}
+int main(int argc, char** argv) { return eng::runMain(argc, argv, game::gameSetup()); }

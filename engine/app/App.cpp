@@ -1,0 +1,147 @@
+#include "engine/app/App.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <iostream>
+
+#include "engine/core/Log.h"
+#include "engine/data/AssetLoader.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+App::App(AppOptions options, GameSetup setup)
+    : options_(std::move(options)), setup_(std::move(setup)) {
+  dataDir_ = options_.dataDir.empty() ? defaultDataDir() : options_.dataDir;
+  assetsRoot_ = findAssetsRoot();
+  EngineConfig config;
+  config.headless = options_.headless;
+  config.fixedFrameTime = options_.fixedDt;
+  config.seed = options_.seed ? *options_.seed : static_cast<std::uint64_t>(wallClockSeconds() * 1e6);
+  config.dataDir = dataDir_;
+  engine_ = std::make_unique<Engine>(config);
+}
+
+App::~App() {
+  engine_.reset();
+  log::closeFile();
+}
+
+std::filesystem::path App::findAssetsRoot() {
+  namespace fs = std::filesystem;
+  if (const char* env = std::getenv("ORBIT_ASSETS"); env != nullptr && *env != '\0') return env;
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec).parent_path();
+  for (fs::path dir = exe; !ec && !dir.empty() && dir != dir.parent_path(); dir = dir.parent_path())
+    if (fs::is_directory(dir / "assets" / "scenes")) return dir / "assets";
+  return fs::path(ORBIT_SOURCE_DIR) / "assets";
+}
+
+void App::openLog() {
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir_, ec);
+  if (!log::openFile(dataDir_ / "log.txt"))
+    log::warn("cannot write the log file in ", dataDir_.string(), "; logging to stderr only");
+}
+
+void App::addModules() {
+  Engine& e = *engine_;
+  e.provide<ComponentRegistry>(&registry_);
+  e.provide<AssetLibrary>(&assets_);
+  input_ = &e.addSystem(std::make_unique<Input>(e));
+  physics_ = &e.addSystem(std::make_unique<PhysicsWorld>());
+  RendererConfig rc;
+  rc.headless = options_.headless;
+  rc.title = setup_.title;
+  rc.fullscreen = options_.fullscreen;
+  renderer_ = &e.addSystem(std::make_unique<Renderer>(e, rc));
+  input_->setScreenSize(renderer_->width(), renderer_->height());
+  input_->onQuit = [&e] { e.requestQuit(); };
+  input_->onFocusChanged = [&e](bool focused) { e.setPaused(!focused); };
+  input_->onResized = [this](int w, int h) {
+    renderer_->setScreenSize(w, h);
+    input_->setScreenSize(w, h);
+  };
+}
+
+void App::registerComponents() {
+  registerPhysicsComponents(registry_);
+  registerRenderComponents(registry_);
+  if (setup_.registerComponents) setup_.registerComponents(registry_);
+}
+
+void App::loadContent() {
+  renderer_->sprites().loadFolder(assetsRoot_ / "sprites");
+  loadAssets(*engine_, registry_, assets_, assetsRoot_);
+  if (const Value* physics = assets_.find("PhysicsSettings", "default")) physics_->applySettings(*physics);
+}
+
+bool App::start() {
+  openLog();
+  addModules();
+  registerComponents();
+  loadContent();
+  if (setup_.prepare) setup_.prepare(*engine_);
+  if (!options_.record.empty()) input_->startRecording(options_.record);
+  if (!options_.input.empty() && !input_->startPlayback(options_.input)) return false;
+  const std::string& first = options_.scene.empty() ? setup_.bootScene : options_.scene;
+  if (first.empty()) return true;  // the harness may start on the engine's empty scene
+  if (!engine_->hasScene(first)) {
+    log::error("there is no scene named \"", first, "\"");
+    return false;
+  }
+  engine_->loadScene(first);
+  return true;
+}
+
+void App::run() {
+  engine_->run(options_.frames);
+  if (!options_.screenshot.empty()) renderer_->saveScreenshot(options_.screenshot);
+}
+
+namespace {
+
+std::vector<std::string> argumentsOf(int argc, char** argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  return args;
+}
+
+// Checked before anything opens, so a machine without a display gets one clear line.
+bool displayAvailable(std::string& why) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+  why = SDL_GetError();
+  return false;
+}
+
+}  // namespace
+
+int runMain(int argc, char** argv, GameSetup setup) {
+  const std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "game";
+  ParsedOptions parsed = parseOptions(argumentsOf(argc, argv));
+  if (!parsed.error.empty()) {
+    std::cerr << program << ": " << parsed.error << "\n";
+    return 2;
+  }
+  AppOptions& options = parsed.options;
+  if (options.help) {
+    std::cout << usageText(program);
+    return 0;
+  }
+  if (options.printStore) return printStore(options.dataDir.empty() ? defaultDataDir() : options.dataDir, std::cout);
+  if (options.headless) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  } else if (std::string why; !displayAvailable(why)) {
+    std::cerr << program << ": no display available (" << why << "); run with --headless to play without a window\n";
+    return 1;
+  }
+  App app(std::move(options), std::move(setup));
+  if (!app.start()) return 1;
+  app.run();
+  return 0;
+}
+
+}  // namespace eng

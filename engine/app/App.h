@@ -1,0 +1,77 @@
+#pragma once
+// A running game: the engine with every platform module plugged in, the assets loaded and the
+// first scene open. main() and the test harness build the game the same way through this.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/app/Options.h"
+#include "engine/core/Engine.h"
+#include "engine/data/AssetLibrary.h"
+#include "engine/data/ComponentRegistry.h"
+
+namespace eng {
+
+class Input;
+class PhysicsWorld;
+class Renderer;
+
+/// What the game adds to the engine.
+struct GameSetup {
+  std::string title = "Orbit Knight";
+  std::string bootScene = "Boot";
+  std::function<void(ComponentRegistry&)> registerComponents;
+  /// Runs after the modules and assets are in, before the first scene opens.
+  std::function<void(Engine&)> prepare;
+};
+
+class App {
+ public:
+  App(AppOptions options, GameSetup setup);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  /// Opens the modules, loads the assets and asks for the first scene (it opens at the end of
+  /// the first frame). Answers false, with a log line, when the game cannot start.
+  bool start();
+  /// Runs frames until quit or the frame limit, then writes the screenshot if one was asked.
+  void run();
+
+  Engine& engine() { return *engine_; }
+  ComponentRegistry& registry() { return registry_; }
+  AssetLibrary& assets() { return assets_; }
+  Input& input() { return *input_; }
+  PhysicsWorld& physics() { return *physics_; }
+  Renderer& renderer() { return *renderer_; }
+  const AppOptions& options() const { return options_; }
+  const std::filesystem::path& dataDir() const { return dataDir_; }
+
+  /// The assets folder: $ORBIT_ASSETS, else assets/ beside or above the executable, else the
+  /// source tree's.
+  static std::filesystem::path findAssetsRoot();
+
+ private:
+  void openLog();
+  void addModules();
+  void registerComponents();
+  void loadContent();
+
+  AppOptions options_;
+  GameSetup setup_;
+  std::filesystem::path dataDir_;
+  std::filesystem::path assetsRoot_;
+  ComponentRegistry registry_;  // outlives the engine: templates read fields through it
+  AssetLibrary assets_;
+  std::unique_ptr<Engine> engine_;
+  Input* input_ = nullptr;
+  PhysicsWorld* physics_ = nullptr;
+  Renderer* renderer_ = nullptr;
+};
+
+/// The game's whole main(): flags (usage errors exit with 2), --help, --print-store, the
+/// display check, then the run.
+int runMain(int argc, char** argv, GameSetup setup);
+
+}  // namespace eng

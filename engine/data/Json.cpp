@@ -1,0 +1,133 @@
+#include "engine/data/Json.h"
+
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+
+using Json = nlohmann::json;
+
+// Builds Values straight from the parser's events, which keeps member order and spares
+// an intermediate JSON tree.
+class ValueBuilder : public nlohmann::json_sax<Json> {
+ public:
+  explicit ValueBuilder(std::string_view text) : text_(text) {}
+
+  bool null() override { return put(Value()); }
+  bool boolean(bool b) override { return put(Value::boolean(b)); }
+  bool number_integer(number_integer_t i) override { return put(Value::integer(i)); }
+  bool number_unsigned(number_unsigned_t u) override {
+    constexpr auto kMax = static_cast<number_unsigned_t>(std::numeric_limits<std::int64_t>::max());
+    return put(u <= kMax ? Value::integer(static_cast<std::int64_t>(u))
+                         : Value::real(static_cast<double>(u)));
+  }
+  bool number_float(number_float_t d, const string_t&) override { return put(Value::real(d)); }
+  bool string(string_t& s) override { return put(Value::string(std::move(s))); }
+  bool binary(binary_t&) override { return put(Value()); }
+  bool start_object(std::size_t) override {
+    open_.push_back({true, {}, {}, {}});
+    return true;
+  }
+  bool key(string_t& k) override {
+    open_.back().key = std::move(k);
+    return true;
+  }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override {
+    open_.push_back({false, {}, {}, {}});
+    return true;
+  }
+  bool end_array() override { return close(); }
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
+    errorAt_ = position;
+    errorText_ = reason(ex.what());
+    return false;
+  }
+
+  Value& result() { return result_; }
+  std::string errorLocation() const { return lineAndColumn(errorAt_); }
+  const std::string& errorText() const { return errorText_; }
+
+ private:
+  struct Open {
+    bool isObject;
+    std::string key;
+    Value::Members members;
+    Value::Array items;
+  };
+
+  bool put(Value v) {
+    if (open_.empty()) {
+      result_ = std::move(v);
+    } else if (open_.back().isObject) {
+      open_.back().members.emplace_back(std::move(open_.back().key), std::move(v));
+    } else {
+      open_.back().items.push_back(std::move(v));
+    }
+    return true;
+  }
+
+  bool close() {
+    Open done = std::move(open_.back());
+    open_.pop_back();
+    return put(done.isObject ? Value::object(std::move(done.members)) : Value::array(std::move(done.items)));
+  }
+
+  // The parser's message reads "[json.exception...] parse error at ...: <reason>".
+  static std::string reason(std::string_view what) {
+    auto at = what.find("parse error");
+    auto colon = what.find(": ", at == std::string_view::npos ? 0 : at);
+    return std::string(colon == std::string_view::npos ? what : what.substr(colon + 2));
+  }
+
+  // The parser reports how many bytes it had read; the last of them is where it stopped.
+  std::string lineAndColumn(std::size_t bytesRead) const {
+    std::size_t at = std::min(bytesRead > 0 ? bytesRead - 1 : 0, text_.size());
+    std::size_t line = 1, lineStart = 0;
+    for (std::size_t i = 0; i < at; ++i)
+      if (text_[i] == '\n') {
+        ++line;
+        lineStart = i + 1;
+      }
+    return std::to_string(line) + ":" + std::to_string(at - lineStart + 1);
+  }
+
+  std::string_view text_;
+  std::vector<Open> open_;
+  Value result_;
+  std::size_t errorAt_ = 0;
+  std::string errorText_;
+};
+
+}  // namespace
+
+std::optional<Value> parseJson(std::string_view text, std::string_view sourceName) {
+  ValueBuilder builder(text);
+  const bool ok = Json::sax_parse(text, &builder, Json::input_format_t::json, true, true);
+  if (!ok) {
+    log::error(sourceName, ":", builder.errorLocation(), ": malformed JSON: ", builder.errorText());
+    return std::nullopt;
+  }
+  return std::move(builder.result());
+}
+
+std::optional<Value> loadJsonFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  std::ifstream in(path, std::ios::binary);
+  if (!std::filesystem::is_regular_file(path, ec) || !in) {
+    log::error("cannot read ", path.string());
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parseJson(text.str(), path.string());
+}
+
+}  // namespace eng

@@ -1,0 +1,81 @@
+#include "engine/data/MemberReader.h"
+
+#include "engine/core/Log.h"
+#include "engine/data/ComponentRegistry.h"
+
+namespace eng {
+
+std::string memberPath(std::string_view base, std::string_view key) {
+  if (base.empty()) return std::string(key);
+  if (key.empty()) return std::string(base);
+  return log::concat(base, ".", key);
+}
+
+std::string itemPath(std::string_view base, std::size_t index) { return log::concat(base, "[", index, "]"); }
+
+std::string MemberReader::line(std::string_view key, std::string_view message) const {
+  std::string where = at(key);
+  return where.empty() ? log::concat(file_, ": ", message) : log::concat(file_, ": ", where, ": ", message);
+}
+
+void MemberReader::error(std::string_view key, std::string_view message) const {
+  log::error(line(key, message));
+}
+
+void MemberReader::warn(std::string_view key, std::string_view message) const {
+  log::warn(line(key, message));
+}
+
+const Value* MemberReader::typed(std::string_view key, bool (Value::*accepts)() const,
+                                 const char* expected) const {
+  const Value* v = object_.find(key);
+  if (v == nullptr) return nullptr;
+  if ((v->*accepts)()) return v;
+  error(key, log::concat("expected ", expected, ", found ", v->typeName(), "; default kept"));
+  return nullptr;
+}
+
+std::string MemberReader::string(std::string_view key, std::string fallback) const {
+  const Value* v = typed(key, &Value::isString, "a string");
+  return v ? v->asString() : fallback;
+}
+
+std::int64_t MemberReader::integer(std::string_view key, std::int64_t fallback) const {
+  const Value* v = typed(key, &Value::isNumber, "an integer");
+  if (v == nullptr) return fallback;
+  if (!v->isInt() && v->asFloat() != static_cast<double>(v->asInt())) {
+    error(key, log::concat("expected an integer, found ", v->asFloat(), "; default kept"));
+    return fallback;
+  }
+  return v->asInt();
+}
+
+double MemberReader::number(std::string_view key, double fallback) const {
+  const Value* v = typed(key, &Value::isNumber, "a number");
+  return v ? v->asFloat() : fallback;
+}
+
+bool MemberReader::boolean(std::string_view key, bool fallback) const {
+  const Value* v = typed(key, &Value::isBool, "true or false");
+  return v ? v->asBool() : fallback;
+}
+
+Vec2 MemberReader::vec2(std::string_view key, Vec2 fallback) const {
+  const Value* v = object_.find(key);
+  if (v == nullptr) return fallback;
+  BindContext none;
+  Vec2 out;
+  if (FieldCodec<Vec2>::read(*v, out, none)) return out;
+  error(key, log::concat("expected [x, y], found ", v->typeName(), "; default kept"));
+  return fallback;
+}
+
+const Value* MemberReader::array(std::string_view key) const {
+  return typed(key, &Value::isArray, "an array");
+}
+
+const Value* MemberReader::object(std::string_view key) const {
+  return typed(key, &Value::isObject, "an object");
+}
+
+}  // namespace eng

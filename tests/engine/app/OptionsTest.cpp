@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/Options.h"
+#include "engine/app/WebAddress.h"
+
+using namespace eng;
+
+TEST(OptionsTest, ReadsEveryFlag) {
+  ParsedOptions p = parseOptions({"--headless", "--frames", "12", "--screenshot=out.png", "--data-dir", "d",
+                                  "--seed", "7", "--fixed-dt", "0.02", "--scene", "sandbox", "--record", "r.txt",
+                                  "--input", "i.txt", "--fullscreen"});
+  ASSERT_EQ(p.error, "");
+  const AppOptions& o = p.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.frames, 12u);
+  EXPECT_EQ(o.screenshot, "out.png");
+  EXPECT_EQ(o.dataDir, "d");
+  EXPECT_EQ(o.seed, 7u);
+  EXPECT_DOUBLE_EQ(o.fixedDt, 0.02);
+  EXPECT_EQ(o.scene, "sandbox");
+  EXPECT_EQ(o.record, "r.txt");
+  EXPECT_EQ(o.input, "i.txt");
+  EXPECT_TRUE(o.fullscreen);
+  EXPECT_TRUE(parseOptions({"--print-store"}).options.printStore);
+  EXPECT_TRUE(parseOptions({"--help"}).options.help);
+}
+
+TEST(OptionsTest, RejectsBadFlagsInOneLine) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;
+  };
+  for (const Case& c : std::vector<Case>{{{"--bogus"}, "unknown flag --bogus"},
+                                         {{"--frames"}, "--frames needs N"},
+                                         {{"--frames", "-3"}, "bad value for --frames"},
+                                         {{"--frames", "0"}, "bad value for --frames"},
+                                         {{"--seed", "x"}, "bad value for --seed"},
+                                         {{"--fixed-dt", "0"}, "bad value for --fixed-dt"},
+                                         {{"--fixed-dt", "abc"}, "bad value for --fixed-dt"}}) {
+    std::string error = parseOptions(c.args).error;
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+  }
+}
+
+TEST(OptionsTest, HelpListsEveryFlag) {
+  std::string help = usageText("orbitknight");
+  for (const char* flag : {"--headless", "--frames", "--screenshot", "--data-dir", "--seed", "--fixed-dt",
+                           "--print-store", "--scene", "--record", "--input", "--help"})
+    EXPECT_NE(help.find(flag), std::string::npos) << flag;
+}
+
+TEST(WebAddressTest, OnlyHttpAndHttpsAddressesAreOpened) {
+  for (const char* good : {"https://example.org/privacy", "http://example.org"}) EXPECT_TRUE(isWebAddress(good)) << good;
+  for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "https://", "https:///x", "ftp://host",
+                          "https://host/a b", "https://host/\"; rm -rf ~", "example.org"})
+    EXPECT_FALSE(isWebAddress(bad)) << bad;
+  EXPECT_FALSE(openWebAddress("https://example.org", true)) << "headless only logs";
+}
