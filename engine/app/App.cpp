@@ -5,11 +5,14 @@
 
 #include <iostream>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/data/AssetLoader.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/store/Store.h"
 
 namespace eng {
 
@@ -51,8 +54,15 @@ void App::addModules() {
   Engine& e = *engine_;
   e.provide<ComponentRegistry>(&registry_);
   e.provide<AssetLibrary>(&assets_);
+  // Input first: it sets how the mouse and touches are told apart before video starts, and it
+  // polls the device at the very start of each frame.
   input_ = &e.addSystem(std::make_unique<Input>(e));
   physics_ = &e.addSystem(std::make_unique<PhysicsWorld>());
+  store_ = &e.addSystem(std::make_unique<Store>(dataDir_));
+  AudioConfig ac;
+  ac.soundsFolder = assetsRoot_ / "sounds";
+  ac.musicFolder = assetsRoot_ / "music";
+  audio_ = &e.addSystem(std::make_unique<Audio>(e, ac));
   RendererConfig rc;
   rc.headless = options_.headless;
   rc.title = setup_.title;
@@ -110,10 +120,20 @@ std::vector<std::string> argumentsOf(int argc, char** argv) {
   return args;
 }
 
-// Checked before anything opens, so a machine without a display gets one clear line.
+// Checked before anything opens, so a machine without a display gets one clear line. With no
+// display SDL falls back to a driver that draws nowhere; that counts as no display unless the
+// environment asked for it by name.
 bool displayAvailable(std::string& why) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
-  why = SDL_GetError();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    why = SDL_GetError();
+    return false;
+  }
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  bool invisible = driver == "offscreen" || driver == "dummy";
+  if (!invisible || (asked != nullptr && driver == asked)) return true;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  why = "no window system found";
   return false;
 }
 

@@ -13,9 +13,11 @@
 
 namespace eng {
 
+class Audio;
 class Input;
 class PhysicsWorld;
 class Renderer;
+class Store;
 
 /// What the game adds to the engine.
 struct GameSetup {
@@ -45,6 +47,8 @@ class App {
   Input& input() { return *input_; }
   PhysicsWorld& physics() { return *physics_; }
   Renderer& renderer() { return *renderer_; }
+  Store& store() { return *store_; }
+  Audio& audio() { return *audio_; }
   const AppOptions& options() const { return options_; }
   const std::filesystem::path& dataDir() const { return dataDir_; }
 
@@ -68,6 +72,8 @@ class App {
   Input* input_ = nullptr;
   PhysicsWorld* physics_ = nullptr;
   Renderer* renderer_ = nullptr;
+  Store* store_ = nullptr;
+  Audio* audio_ = nullptr;
 };
 
 /// The game's whole main(): flags (usage errors exit with 2), --help, --print-store, the

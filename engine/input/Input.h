@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,24 +55,35 @@ class Input : public System {
   void injectMouseButton(MouseButton b, bool down);
   void injectKey(Key k, bool down);
 
-  /// Writes every input event with its frame number to the file (see README).
+  /// Writes every input event with its frame number to the file (see docs/recorded-input.md).
+  /// The frame number is time().frameCount() as the game's code reads it in that frame.
   bool startRecording(const std::filesystem::path& file);
-  /// Replays a recorded file; live device events are ignored while it plays.
+  void stopRecording();
+  bool recording() const;
+  /// Replays a recorded file; live device events are ignored while it plays. Playback ends
+  /// after the file's last event and the device takes over again.
   bool startPlayback(const std::filesystem::path& file);
+  void stopPlayback();
+  bool playingBack() const;
 
   /// The output size in pixels, to turn the device's y-down positions into y-up ones.
   void setScreenSize(int width, int height);
+  int screenWidth() const;
+  int screenHeight() const;
 
   // Window and app events seen while polling the device (desktop and phone).
-  std::function<void()> onQuit;
-  std::function<void(bool focused)> onFocusChanged;  // also going to and from the background
+  std::function<void()> onQuit;  // when unset, a quit event asks the engine to quit
+  /// Called when the app stops or starts being in front: window focus, minimising, and going
+  /// to and from the background. Touches and buttons held when it goes are canceled.
+  std::function<void(bool focused)> onFocusChanged;
   std::function<void(int width, int height)> onResized;
 
   void beginFrame() override;
 
  private:
   struct Impl;
-  Impl* impl_;
+
+  std::unique_ptr<Impl> impl_;
   Engine& engine_;
   std::vector<Touch> touches_;
   Vec2 mouse_;

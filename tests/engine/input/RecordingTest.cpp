@@ -1,0 +1,149 @@
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "InputFixture.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "tests/support/TempDir.h"
+
+using namespace eng;
+using namespace eng::testing;
+
+namespace {
+
+/// Writes what the game's code sees of the input in every frame.
+class InputWatcher : public Component {
+ public:
+  std::vector<std::string>* frames = nullptr;
+  void update() override {
+    Input& in = *engine().get<Input>();
+    std::ostringstream line;
+    line << engine().time().frameCount() << ": " << describeTouches(in) << " / mouse " << in.mousePosition().x
+         << ',' << in.mousePosition().y << (in.mouseButton(MouseButton::Left) ? " L" : "")
+         << (in.mouseButtonDown(MouseButton::Left) ? " Ldown" : "")
+         << (in.mouseButtonUp(MouseButton::Left) ? " Lup" : "")
+         << (in.key(keyFromName("Space")) ? " space" : "")
+         << (in.keyDown(keyFromName("Left Shift")) ? " shift" : "");
+    frames->push_back(line.str());
+  }
+};
+
+std::string readFile(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
+
+class Recording : public InputFixture {
+ protected:
+  Recording() { engine.createObject("watcher")->addComponent<InputWatcher>()->frames = &seen; }
+  std::vector<std::string> seen;
+  TempDir dir{"orbit-input"};
+};
+
+// The same scripted input, fed by injection while recording, then played back from the file.
+std::map<int, std::function<void(Input&)>> script() {
+  Key space = keyFromName("Space"), shift = keyFromName("Left Shift");
+  return {
+      {1,
+       [](Input& in) {
+         in.injectTouch(0, TouchPhase::Began, {100.25f, 50.125f});
+       }},
+      {2,
+       [](Input& in) {
+         in.injectTouch(0, TouchPhase::Moved, {133.3f, 61.7f});
+       }},
+      {3,
+       [](Input& in) {
+         in.injectTouch(1, TouchPhase::Began, {350, 40});
+         in.injectTouch(1, TouchPhase::Ended, {351, 40});  // a tap inside one frame
+       }},
+      {5,
+       [space](Input& in) {
+         in.injectKey(space, true);
+         in.injectMouseMove({20, 190});
+         in.injectMouseButton(MouseButton::Left, true);
+         in.injectMouseButton(MouseButton::Left, false);
+       }},
+      {6,
+       [](Input& in) {
+         in.injectTouch(0, TouchPhase::Canceled, {133.3f, 61.7f});
+       }},
+      {8,
+       [space, shift](Input& in) {
+         in.injectKey(space, false);
+         in.injectKey(shift, true);
+       }},
+  };
+}
+
+TEST_F(Recording, PlaybackReproducesEveryFrame) {
+  const auto file = dir.path() / "run.txt";
+  ASSERT_TRUE(input.startRecording(file));
+  auto events = script();
+  for (int f = 1; f <= 10; ++f) {
+    if (events.count(f)) events[f](input);
+    frame();
+  }
+  input.stopRecording();
+  const std::vector<std::string> recorded = seen;
+
+  Engine replay{fixedFrames()};
+  Input& played = replay.addSystem(std::make_unique<Input>(replay));
+  std::vector<std::string> replayed;
+  replay.createObject("watcher")->addComponent<InputWatcher>()->frames = &replayed;
+  ASSERT_TRUE(played.startPlayback(file));
+  for (int f = 1; f <= 10; ++f) replay.step(0.02);
+
+  EXPECT_EQ(replayed, recorded);
+  EXPECT_FALSE(played.playingBack()) << "the file is used up";
+
+  // Events carry the frame that applied them: the tap's end waited one frame.
+  const std::string text = readFile(file);
+  EXPECT_NE(text.find("1 touch 0 began 100.25 50.125\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("3 touch 1 began 350 40\n4 touch 1 ended 351 40\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("8 key down Left Shift\n"), std::string::npos) << text;
+}
+
+TEST_F(Recording, HandWrittenFileSkipsBadLinesAndPlaysTheRest) {
+  const auto file = dir.path() / "hand.txt";
+  writeFile(file,
+            "# a hand-written test\n"
+            "\n"
+            "  1 key down Space   # held from the first frame\n"
+            "x key down A\n"
+            "2 touch zero began 1 2\n"
+            "2 touch 0 began 1\n"
+            "3 mouse down thumb\n"
+            "3 key down NoSuchKey\n"
+            "4 wiggle 1 2\n"
+            "2 touch 0 began 10 20\n"
+            "5 key up Space\n");
+  log::Capture logged;
+  ASSERT_TRUE(input.startPlayback(file));
+  for (int line : {4, 5, 6, 7, 8, 9})
+    EXPECT_TRUE(logged.contains(file.string() + ":" + std::to_string(line) + ":")) << "line " << line;
+  EXPECT_EQ(logged.count(file.string()), 6u);
+
+  for (int f = 1; f <= 5; ++f) frame();
+  EXPECT_EQ(seen[0], "1:  / mouse 0,0 space");
+  EXPECT_EQ(seen[1], "2: 0 began 10,20 / mouse 0,0 space") << "lines are ordered by frame";
+  EXPECT_EQ(seen[4], "5: 0 stationary 10,20 / mouse 0,0");
+}
+
+TEST_F(Recording, MissingFilesAreReportedAndRefused) {
+  log::Capture logged;
+  EXPECT_FALSE(input.startPlayback(dir.path() / "none.txt"));
+  EXPECT_FALSE(input.playingBack());
+  EXPECT_FALSE(input.startRecording(dir.path() / "no-folder" / "run.txt"));
+  EXPECT_TRUE(logged.contains("none.txt"));
+  EXPECT_TRUE(logged.contains("no-folder"));
+  frame();  // and the frame runs as usual
+}
+
+}  // namespace
