@@ -1,5 +1,8 @@
 #include "engine/app/App.h"
 
+#include "engine/app/SandboxControls.h"
+#include "engine/app/TiledStage.h"
+
 #include <SDL.h>
 #include <unistd.h>
 
@@ -80,13 +83,28 @@ void App::addModules() {
 void App::registerComponents() {
   registerPhysicsComponents(registry_);
   registerRenderComponents(registry_);
+  registerStageComponents(registry_);
+  registerSandboxComponents(registry_);
   if (setup_.registerComponents) setup_.registerComponents(registry_);
 }
 
 void App::loadContent() {
   renderer_->sprites().loadFolder(assetsRoot_ / "sprites");
   loadAssets(*engine_, registry_, assets_, assetsRoot_);
-  if (const Value* physics = assets_.find("PhysicsSettings", "default")) physics_->applySettings(*physics);
+  if (const Value* physics = assets_.find("PhysicsSettings", "default"))
+    physics_->applySettings(*physics, "PhysicsSettings \"default\"");
+  if (const Value* render = assets_.find("RenderSettings", "default")) applyRenderSettings(*render);
+}
+
+void App::applyRenderSettings(const Value& settings) {
+  const Value* layers = settings.find("sortingLayers");
+  if (layers == nullptr) return;
+  std::vector<std::string> names;
+  for (const Value& name : layers->items()) {
+    if (name.isString()) names.push_back(name.asString());
+    else log::error("RenderSettings \"default\": sortingLayers: a ", name.typeName(), " is no layer name; skipped");
+  }
+  renderer_->setSortingLayers(std::move(names));
 }
 
 bool App::start() {

@@ -61,6 +61,7 @@ class App {
   void addModules();
   void registerComponents();
   void loadContent();
+  void applyRenderSettings(const Value& settings);
 
   AppOptions options_;
   GameSetup setup_;

@@ -80,6 +80,11 @@ class Component {
   /// Makes an operation callable by name, now or after a delay.
   void defineCall(std::string name, std::function<void()> call);
   void invoke(std::string_view name, double delaySeconds = 0);
+  /// Whether an operation of that name was defined with defineCall.
+  bool hasCall(std::string_view name) const {
+    const Named* n = findNamed(name);
+    return n != nullptr && n->call != nullptr;
+  }
 
  private:
   friend class GameObject;

@@ -289,7 +289,8 @@ void Engine::defineTemplate(std::string name, TemplateBuilder builder) {
 
 bool Engine::hasTemplate(std::string_view name) const { return templates_.count(std::string(name)) > 0; }
 
-GameObject* Engine::instantiate(std::string_view name, Vec2 position, float rotation, GameObject* parent) {
+GameObject* Engine::instantiate(std::string_view name, Vec2 position, float rotation, GameObject* parent,
+                                const std::function<void(GameObject&)>& configure) {
   auto it = templates_.find(std::string(name));
   if (it == templates_.end()) {
     log::error("unknown template \"", name, "\"");
@@ -300,6 +301,7 @@ GameObject* Engine::instantiate(std::string_view name, Vec2 position, float rota
   if (root != nullptr) {
     root->setPosition(position);
     root->setRotation(rotation);
+    if (configure) configure(*root);
   }
   return root;
 }

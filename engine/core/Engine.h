@@ -124,9 +124,11 @@ class Engine {
   // Templates.
   void defineTemplate(std::string name, TemplateBuilder builder);
   bool hasTemplate(std::string_view name) const;
-  /// Creates a template's objects; logs and answers nullptr for an unknown name.
+  /// Creates a template's objects; logs and answers nullptr for an unknown name. configure,
+  /// when given, runs on the new root before any of its components awakes.
   GameObject* instantiate(std::string_view name, Vec2 position, float rotation = 0,
-                          GameObject* parent = nullptr);
+                          GameObject* parent = nullptr,
+                          const std::function<void(GameObject&)>& configure = nullptr);
 
   // Scenes.
   void defineScene(std::string name, SceneSource source);

@@ -99,12 +99,24 @@ bool save(const Rows& rows, const std::filesystem::path& file, bool outlined = f
   return c.savePng(file);
 }
 
-Rows waterTile() {
+Rows waterTile(bool surface) {
   Rows rows(16, std::string(16, 'C'));
-  rows[0] = "iiCCiiiCCCiiCCii";
-  rows[1] = "CiiiCCiiiiCCiiiC";
-  for (int y = 8; y < 16; ++y) rows[static_cast<std::size_t>(y)] = std::string(16, 'c');
+  if (surface) {
+    rows[0] = "iiCCiiiCCCiiCCii";
+    rows[1] = "CiiiCCiiiiCCiiiC";
+  }
+  for (int y = surface ? 8 : 0; y < 16; ++y) rows[static_cast<std::size_t>(y)] = std::string(16, 'c');
+  if (!surface) rows[5] = "cccCcccccccCcccc";
   return rows;
+}
+
+// A one-frame sheet: the sidecar gives the nine-slice border (left, bottom, right, top).
+bool saveSliced(const Rows& rows, const std::filesystem::path& dir, const std::string& name, int border) {
+  std::ofstream json(dir / (name + ".json"));
+  json << "{\n  \"pixelsPerUnit\": 16,\n  \"frames\": [{\"name\": \"" << name << "\", \"x\": 0, \"y\": 0, \"w\": "
+       << rows[0].size() << ", \"h\": " << rows.size() << ", \"border\": [" << border << ", " << border << ", " << border
+       << ", " << border << "]}]\n}\n";
+  return json.good() && save(rows, dir / (name + ".png"));
 }
 
 bool saveDigits(const std::filesystem::path& dir) {
@@ -125,11 +137,13 @@ bool saveDigits(const std::filesystem::path& dir) {
 
 bool drawSandbox(const std::filesystem::path& root) {
   const auto dir = root / "sandbox";
+  std::filesystem::create_directories(dir);
   bool ok = save(kGround, dir / "ground.png") && save(kSoil, dir / "soil.png") &&
-            save(kPlatform, dir / "platform.png") && save(waterTile(), dir / "water.png") &&
-            save(kCrate, dir / "crate.png") && save(kBall, dir / "ball.png") && save(kSword, dir / "sword.png") &&
-            save(kGlow, dir / "glow.png") && save(kSpark, dir / "spark.png") && save(kPanel, dir / "panel.png") &&
-            save(kBalloon, dir / "balloon.png") && save(kKnob, dir / "knob.png");
+            save(kPlatform, dir / "platform.png") && save(waterTile(true), dir / "water.png") &&
+            save(waterTile(false), dir / "water_deep.png") && save(kCrate, dir / "crate.png") &&
+            save(kBall, dir / "ball.png") && save(kSword, dir / "sword.png") && save(kGlow, dir / "glow.png") &&
+            save(kSpark, dir / "spark.png") && saveSliced(kPanel, dir, "panel", 5) &&
+            saveSliced(kBalloon, dir, "balloon", 5) && save(kKnob, dir / "knob.png");
   return ok && saveDigits(dir);
 }
 

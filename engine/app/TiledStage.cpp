@@ -1,0 +1,107 @@
+#include "engine/app/TiledStage.h"
+
+#include "engine/app/App.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/ObjectTree.h"
+#include "engine/data/TiledMap.h"
+#include "engine/physics/ShapeColliders.h"
+#include "engine/physics/TilemapCollider.h"
+#include "engine/render/Tile.h"
+#include "engine/render/Tilemap.h"
+
+namespace eng {
+
+void TiledStage::awake() {
+  if (map.empty()) return;
+  if (std::optional<TiledMap> tiled = loadTiledMap(App::findAssetsRoot() / map)) build(*tiled);
+}
+
+void TiledStage::build(const TiledMap& tiled) {
+  int order = 0;
+  for (std::size_t i = 0; i < tiled.layers.size(); ++i) {
+    const TiledLayer& layer = tiled.layers[i];
+    if (layer.kind == TiledLayer::Kind::Tiles) {
+      addTileLayer(tiled, layer, order++);
+      continue;
+    }
+    for (std::size_t j = 0; j < layer.objects.size(); ++j)
+      addObject(tiled, layer.objects[j], "layers[" + std::to_string(i) + "].objects[" + std::to_string(j) + "]");
+  }
+}
+
+std::shared_ptr<const Tile> TiledStage::tileFor(const TiledMap& tiled, std::uint32_t gid) {
+  if (auto it = tiles_.find(gid); it != tiles_.end()) return it->second;
+  std::shared_ptr<const Tile> tile;
+  if (auto found = tiled.findTile(gid)) {
+    const TiledTile* data = found->tileset->tile(found->localId);
+    std::string sprite = data ? data->properties.getString("sprite") : std::string{};
+    if (sprite.empty()) sprite = found->tileset->name + "/" + std::to_string(found->localId);
+    tile = std::make_shared<Tile>(sprite, sprite);
+  } else {
+    log::warn(tiled.file, ": tile ", gid, " is in no tileset; left empty");
+  }
+  tiles_[gid] = tile;
+  return tile;
+}
+
+void TiledStage::addTileLayer(const TiledMap& tiled, const TiledLayer& layer, int order) {
+  GameObject* holder = engine().createObject(layer.name, &gameObject());
+  holder->setLocalPosition({layer.offset.x / tiled.tileWidth, -layer.offset.y / tiled.tileHeight});
+  auto* tilemap = holder->addComponent<Tilemap>();
+  tilemap->setSortingLayer(layer.properties.getString("sortingLayer", "Default"));
+  tilemap->orderInLayer = static_cast<int>(layer.properties.getNumber("orderInLayer", order));
+  tilemap->color.a = layer.opacity;
+  holder->setActive(layer.visible);
+  for (int row = 0; row < layer.height; ++row)
+    for (int x = 0; x < layer.width; ++x) {
+      TiledCell cell = layer.cell(x, row);
+      if (!cell.empty()) tilemap->setTile({x, layer.height - 1 - row}, tileFor(tiled, cell.gid));
+    }
+  std::string collision = layer.properties.getString("collision");
+  if (collision == "solid" || collision == "oneway") addTerrain(*holder, layer, collision == "oneway");
+  else if (!collision.empty()) log::warn(tiled.file, ": layer \"", layer.name, "\" collision \"", collision,
+                                         "\" is neither solid nor oneway; no terrain made");
+}
+
+void TiledStage::addTerrain(GameObject& holder, const TiledLayer& layer, bool oneWay) {
+  auto* terrain = holder.addComponent<TilemapCollider>();
+  const TerrainCell filled = oneWay ? TerrainCell::OneWay : TerrainCell::Solid;
+  terrain->setGrid(layer.width, layer.height, [&](int x, int y) {
+    return layer.cell(x, layer.height - 1 - y).empty() ? TerrainCell::Empty : filled;
+  });
+}
+
+void TiledStage::addWater(const TiledMap& tiled, const TiledObject& object) {
+  GameObject* water = engine().createObject(object.name.empty() ? "water" : object.name, &gameObject());
+  water->setLayer(kWaterLayer);
+  water->setPosition(gameObject().transformPoint(tiled.objectCenter(object)));
+  auto* box = water->addComponent<BoxCollider>();
+  box->setTrigger(true);
+  box->setSize({object.width / tiled.tileWidth, object.height / tiled.tileHeight});
+}
+
+void TiledStage::addObject(const TiledMap& tiled, const TiledObject& object, const std::string& path) {
+  if (object.type == "water") {
+    addWater(tiled, object);
+    return;
+  }
+  if (object.type.empty()) return;  // editor notes and guides
+  if (!engine().hasTemplate(object.type)) {
+    log::error(tiled.file, ": ", path, ": no template \"", object.type, "\"; object skipped");
+    return;
+  }
+  const ComponentRegistry* registry = engine().get<ComponentRegistry>();
+  engine().instantiate(object.type, gameObject().transformPoint(tiled.objectCenter(object)), 0, &gameObject(), [&](GameObject& placed) {
+    if (!object.name.empty()) placed.setName(object.name);
+    if (registry != nullptr && object.properties.size() > 0)
+      applyDesignerFields(placed, object.properties, *registry, tiled.file, path + ".properties");
+  });
+}
+
+void registerStageComponents(ComponentRegistry& registry) {
+  registry.add<TiledStage>("TiledStage").field("map", &TiledStage::map);
+}
+
+}  // namespace eng

@@ -1,0 +1,120 @@
+#include "engine/render/Atlas.h"
+
+#include <algorithm>
+
+namespace eng {
+
+namespace {
+constexpr int kPadding = 1;
+
+std::uint32_t* row(SDL_Surface& s, int y) {
+  return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s.pixels) + y * s.pitch);
+}
+const std::uint32_t* row(const SDL_Surface& s, int y) {
+  return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch);
+}
+}  // namespace
+
+SDL_Surface* makeRgbaSurface(int w, int h) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (s != nullptr) SDL_FillRect(s, nullptr, 0);
+  return s;
+}
+
+Atlas::Page::~Page() {
+  if (texture != nullptr) SDL_DestroyTexture(texture);
+  if (pixels != nullptr) SDL_FreeSurface(pixels);
+}
+
+Atlas::Atlas(SDL_Renderer* renderer, int pageSize) : renderer_(renderer), pageSize_(pageSize) {}
+Atlas::~Atlas() = default;
+
+Atlas::Page& Atlas::newPage(int size) {
+  auto page = std::make_unique<Page>();
+  page->pixels = makeRgbaSurface(size, size);
+  page->packer = ShelfPacker(size, kPadding);
+  makeTexture(*page);
+  pages_.push_back(std::move(page));
+  return *pages_.back();
+}
+
+void Atlas::makeTexture(Page& page) {
+  if (page.texture != nullptr) SDL_DestroyTexture(page.texture);
+  page.texture = nullptr;
+  if (renderer_ != nullptr && page.pixels != nullptr) {
+    int size = page.pixels->w;
+    page.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size);
+    if (page.texture != nullptr) SDL_SetTextureBlendMode(page.texture, SDL_BLENDMODE_BLEND);
+    page.dirty = {0, 0, size, size};
+  }
+}
+
+void Atlas::rebind(SDL_Renderer* renderer) {
+  renderer_ = renderer;
+  for (auto& page : pages_) makeTexture(*page);
+}
+
+std::optional<AtlasSlot> Atlas::add(const SDL_Surface& image) {
+  int w = image.w, h = image.h;
+  if (w <= 0 || h <= 0) return std::nullopt;
+  for (int i = 0; i < pageCount(); ++i) {
+    if (auto spot = pages_[i]->packer.insert(w, h)) {
+      copyExtruded(*pages_[i], image, spot->x, spot->y);
+      return AtlasSlot{i, {spot->x, spot->y, w, h}};
+    }
+  }
+  int size = std::max(pageSize_, std::max(w, h) + 2 * kPadding);
+  Page& page = newPage(size);
+  if (page.pixels == nullptr) {
+    pages_.pop_back();
+    return std::nullopt;
+  }
+  auto spot = page.packer.insert(w, h);
+  copyExtruded(page, image, spot->x, spot->y);
+  return AtlasSlot{pageCount() - 1, {spot->x, spot->y, w, h}};
+}
+
+void Atlas::copyExtruded(Page& page, const SDL_Surface& image, int x, int y) {
+  SDL_Surface& dst = *page.pixels;
+  int w = image.w, h = image.h;
+  for (int sy = -kPadding; sy < h + kPadding; ++sy) {
+    int dy = y + sy;
+    if (dy < 0 || dy >= dst.h) continue;
+    const std::uint32_t* src = row(image, std::clamp(sy, 0, h - 1));
+    std::uint32_t* out = row(dst, dy);
+    for (int sx = -kPadding; sx < w + kPadding; ++sx) {
+      int dx = x + sx;
+      if (dx >= 0 && dx < dst.w) out[dx] = src[std::clamp(sx, 0, w - 1)];
+    }
+  }
+  markDirty(page, {x - kPadding, y - kPadding, w + 2 * kPadding, h + 2 * kPadding});
+}
+
+void Atlas::markDirty(Page& page, SDL_Rect r) {
+  SDL_Rect bounds{0, 0, page.pixels->w, page.pixels->h};
+  SDL_IntersectRect(&r, &bounds, &r);
+  if (SDL_RectEmpty(&page.dirty)) page.dirty = r;
+  else SDL_UnionRect(&page.dirty, &r, &page.dirty);
+}
+
+SDL_Texture* Atlas::texture(int page) {
+  if (page < 0 || page >= pageCount()) return nullptr;
+  Page& p = *pages_[page];
+  if (p.texture != nullptr && !SDL_RectEmpty(&p.dirty)) {
+    const std::uint8_t* start =
+        static_cast<const std::uint8_t*>(p.pixels->pixels) + p.dirty.y * p.pixels->pitch + p.dirty.x * 4;
+    SDL_UpdateTexture(p.texture, &p.dirty, start, p.pixels->pitch);
+    p.dirty = {0, 0, 0, 0};
+  }
+  return p.texture;
+}
+
+void Atlas::clearPage(int page) {
+  if (page < 0 || page >= pageCount()) return;
+  Page& p = *pages_[page];
+  p.packer.reset();
+  SDL_FillRect(p.pixels, nullptr, 0);
+  p.dirty = {0, 0, p.pixels->w, p.pixels->h};
+}
+
+}  // namespace eng

@@ -1,0 +1,65 @@
+#pragma once
+// Texture atlas pages: images are copied into large RGBA pages (with their edge pixels
+// extruded into a one-pixel border so nearest sampling never bleeds) and uploaded to the
+// GPU when they change. The page pixels stay in memory for effects that read them.
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/render/AtlasPacker.h"
+
+namespace eng {
+
+struct AtlasSlot {
+  int page = 0;
+  SDL_Rect rect{};  // the image inside its page, in pixels
+};
+
+class Atlas {
+ public:
+  /// renderer may be null (pixels only, nothing uploaded).
+  Atlas(SDL_Renderer* renderer, int pageSize);
+  ~Atlas();
+  Atlas(const Atlas&) = delete;
+  Atlas& operator=(const Atlas&) = delete;
+
+  /// Copies an RGBA32 image into a page; an image larger than a page gets a page of its own.
+  std::optional<AtlasSlot> add(const SDL_Surface& image);
+  /// The page's texture, with its pending changes uploaded.
+  SDL_Texture* texture(int page);
+  const SDL_Surface& pixels(int page) const { return *pages_[page]->pixels; }
+  int pageCount() const { return static_cast<int>(pages_.size()); }
+  int pageSize() const { return pageSize_; }
+  /// Makes the textures anew for another renderer (pixels are kept).
+  void rebind(SDL_Renderer* renderer);
+  /// Drops the pages after the first n.
+  void keepPages(int n) {
+    if (n < pageCount()) pages_.resize(n);
+  }
+  /// Forgets everything on one page (its slots become invalid).
+  void clearPage(int page);
+
+ private:
+  struct Page {
+    SDL_Surface* pixels = nullptr;
+    SDL_Texture* texture = nullptr;
+    ShelfPacker packer{0, 0};
+    SDL_Rect dirty{0, 0, 0, 0};
+    ~Page();
+  };
+  Page& newPage(int size);
+  void makeTexture(Page& page);
+  void copyExtruded(Page& page, const SDL_Surface& image, int x, int y);
+  static void markDirty(Page& page, SDL_Rect r);
+
+  SDL_Renderer* renderer_;
+  int pageSize_;
+  std::vector<std::unique_ptr<Page>> pages_;
+};
+
+/// A new blank RGBA32 surface (the pixel format every atlas and effect uses).
+SDL_Surface* makeRgbaSurface(int w, int h);
+
+}  // namespace eng

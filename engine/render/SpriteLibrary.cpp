@@ -1,0 +1,151 @@
+#include "engine/render/SpriteLibrary.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+namespace {
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+std::string spriteName(const std::filesystem::path& folder, const std::filesystem::path& file) {
+  std::filesystem::path rel = std::filesystem::relative(file, folder);
+  rel.replace_extension();
+  return rel.generic_string();
+}
+
+/// The folder part of a sprite name with a trailing '/', or "" at the top.
+std::string folderOf(const std::string& name) {
+  auto slash = name.rfind('/');
+  return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
+}
+
+}  // namespace
+
+SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, int pageSize) : atlas_(renderer, pageSize) {
+  SDL_RendererInfo info{};
+  if (renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0)
+    maxTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
+  addFlatSquare("__placeholder", {255, 0, 255, 255});
+  addFlatSquare("__white", {255, 255, 255, 255});
+}
+
+void SpriteLibrary::addFlatSquare(const std::string& name, SDL_Color c) {
+  SurfacePtr square(makeRgbaSurface(16, 16));
+  SDL_FillRect(square.get(), nullptr, SDL_MapRGBA(square->format, c.r, c.g, c.b, c.a));
+  addConverted(name, *square, {0.5f, 0.5f}, {}, 16);
+}
+
+SpriteId SpriteLibrary::addFrame(SpriteFrame frame) {
+  auto id = static_cast<SpriteId>(frames_.size());
+  byName_[frame.name] = id;
+  frames_.push_back(std::move(frame));
+  return id;
+}
+
+SpriteId SpriteLibrary::addConverted(std::string name, SDL_Surface& rgba, Vec2 pivot, SpriteBorder border,
+                                     float ppu) {
+  if (maxTextureSize_ > 0 && std::max(rgba.w, rgba.h) + 2 > maxTextureSize_) {
+    log::error("sprite \"", name, "\" is ", rgba.w, "x", rgba.h, " pixels, larger than the device allows (",
+               maxTextureSize_, "): drawn as a placeholder");
+    return kPlaceholder;
+  }
+  auto slot = atlas_.add(rgba);
+  if (!slot) {
+    log::error("sprite \"", name, "\" could not be placed in an atlas page: drawn as a placeholder");
+    return kPlaceholder;
+  }
+  SpriteFrame frame{std::move(name), slot->page, slot->rect, pivot, border, ppu > 0 ? ppu : 16};
+  return addFrame(std::move(frame));
+}
+
+SpriteId SpriteLibrary::addImage(std::string name, SDL_Surface& image, Vec2 pivot, SpriteBorder border,
+                                 float pixelsPerUnit) {
+  SurfacePtr rgba(SDL_ConvertSurfaceFormat(&image, SDL_PIXELFORMAT_RGBA32, 0));
+  if (!rgba) {
+    log::error("sprite \"", name, "\" could not be converted: ", SDL_GetError());
+    return kPlaceholder;
+  }
+  return addConverted(std::move(name), *rgba, pivot, border, pixelsPerUnit);
+}
+
+std::vector<SpriteId> SpriteLibrary::addSheet(const std::string& name, SDL_Surface& image,
+                                              const SheetSpec& spec) {
+  SurfacePtr rgba(SDL_ConvertSurfaceFormat(&image, SDL_PIXELFORMAT_RGBA32, 0));
+  std::vector<SpriteId> ids;
+  if (!rgba) return ids;
+  SDL_SetSurfaceBlendMode(rgba.get(), SDL_BLENDMODE_NONE);
+  std::string folder = folderOf(name);
+  for (const SheetFrameSpec& f : spec.frames) {
+    SDL_Rect bounds{0, 0, rgba->w, rgba->h}, cut;
+    if (!SDL_IntersectRect(&f.rect, &bounds, &cut) || !SDL_RectEquals(&cut, &f.rect)) {
+      log::error("sprite sheet \"", name, "\": frame \"", f.name, "\" lies outside the image");
+      ids.push_back(kPlaceholder);
+      continue;
+    }
+    SurfacePtr piece(makeRgbaSurface(f.rect.w, f.rect.h));
+    SDL_BlitSurface(rgba.get(), &f.rect, piece.get(), nullptr);
+    ids.push_back(addConverted(folder + f.name, *piece, f.pivot, f.border, spec.pixelsPerUnit));
+  }
+  sheets_[name] = ids;
+  return ids;
+}
+
+void SpriteLibrary::defineSheet(std::string name, std::vector<SpriteId> frames) {
+  sheets_[std::move(name)] = std::move(frames);
+}
+
+void SpriteLibrary::loadFile(const std::filesystem::path& folder, const std::filesystem::path& file) {
+  std::string name = spriteName(folder, file);
+  SurfacePtr image(IMG_Load(file.string().c_str()));
+  if (!image) {
+    log::error("sprite \"", name, "\": cannot read ", file.string(), ": ", IMG_GetError());
+    return;
+  }
+  std::filesystem::path sidecar = file;
+  sidecar.replace_extension(".json");
+  SheetSpec spec;
+  if (std::filesystem::exists(sidecar)) {
+    if (readSheetSpec(sidecar, spec)) addSheet(name, *image, spec);
+    return;
+  }
+  addImage(name, *image);
+}
+
+int SpriteLibrary::loadFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) {
+    log::error("sprite folder ", folder.string(), " does not exist");
+    return 0;
+  }
+  std::vector<std::filesystem::path> files;
+  for (auto& entry : std::filesystem::recursive_directory_iterator(folder, ec))
+    if (entry.is_regular_file() && entry.path().extension() == ".png") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());  // the same atlas layout on every machine
+  std::size_t before = frames_.size();
+  for (const auto& file : files) loadFile(folder, file);
+  return static_cast<int>(frames_.size() - before);
+}
+
+SpriteId SpriteLibrary::find(std::string_view name) {
+  auto it = byName_.find(std::string(name));
+  if (it != byName_.end()) return it->second;
+  if (auto s = sheets_.find(std::string(name)); s != sheets_.end() && !s->second.empty()) return s->second[0];
+  if (reportedMissing_.insert(std::string(name)).second)
+    log::error("sprite \"", name, "\" is missing: drawn as a magenta placeholder");
+  return kPlaceholder;
+}
+
+const std::vector<SpriteId>* SpriteLibrary::sheet(std::string_view name) const {
+  auto it = sheets_.find(std::string(name));
+  return it == sheets_.end() ? nullptr : &it->second;
+}
+
+}  // namespace eng

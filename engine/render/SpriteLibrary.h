@@ -1,0 +1,99 @@
+#pragma once
+// Every sprite of the game by name ("enemies/slime"), packed into a few atlas pages.
+// Names are resolved once to a SpriteId; drawing then needs no lookup.
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Atlas.h"
+
+namespace eng {
+
+using SpriteId = std::uint32_t;
+
+/// Nine-slice borders in pixels: left, bottom, right, top.
+struct SpriteBorder {
+  int left = 0, bottom = 0, right = 0, top = 0;
+  bool empty() const { return left == 0 && bottom == 0 && right == 0 && top == 0; }
+};
+
+struct SpriteFrame {
+  std::string name;
+  int page = 0;
+  SDL_Rect rect{};               // pixels inside its atlas page
+  Vec2 pivot{0.5f, 0.5f};        // fraction of the size, y up from the bottom edge
+  SpriteBorder border;
+  float pixelsPerUnit = 16;
+  Vec2 sizeInUnits() const { return {rect.w / pixelsPerUnit, rect.h / pixelsPerUnit}; }
+};
+
+/// One frame of a sprite sheet as its sidecar JSON describes it (x, y from the top-left).
+struct SheetFrameSpec {
+  std::string name;
+  SDL_Rect rect{};
+  Vec2 pivot{0.5f, 0.5f};
+  SpriteBorder border;
+};
+
+struct SheetSpec {
+  std::vector<SheetFrameSpec> frames;
+  float pixelsPerUnit = 16;
+};
+
+/// Reads a sheet's sidecar JSON; logs (file and field) and answers false when it is unusable.
+bool readSheetSpec(const std::filesystem::path& file, SheetSpec& out);
+
+class SpriteLibrary {
+ public:
+  static constexpr SpriteId kPlaceholder = 0;  // a magenta square
+  static constexpr SpriteId kWhite = 1;        // a white square, for flat fills
+
+  explicit SpriteLibrary(SDL_Renderer* renderer, int pageSize = 2048);
+
+  /// Loads every PNG under the folder; a PNG with a JSON of the same name is a sheet.
+  /// Answers how many sprites were added.
+  int loadFolder(const std::filesystem::path& folder);
+  /// Adds an image (any pixel format) as one sprite; answers the placeholder if refused.
+  SpriteId addImage(std::string name, SDL_Surface& image, Vec2 pivot = {0.5f, 0.5f},
+                    SpriteBorder border = {}, float pixelsPerUnit = 16);
+  /// Adds the frames of a sheet image; the sheet's name lists them in order.
+  std::vector<SpriteId> addSheet(const std::string& name, SDL_Surface& image, const SheetSpec& spec);
+  /// Names an ordered list of sprites as a sheet (for inline text sprites and particles).
+  void defineSheet(std::string name, std::vector<SpriteId> frames);
+
+  /// The sprite of that name; an unknown name logs once and answers the placeholder.
+  SpriteId find(std::string_view name);
+  bool contains(std::string_view name) const { return byName_.count(std::string(name)) != 0; }
+  /// The frames of a sheet, or nullptr (a plain sprite's name gives nullptr too).
+  const std::vector<SpriteId>* sheet(std::string_view name) const;
+  const SpriteFrame& frame(SpriteId id) const { return frames_[id < frames_.size() ? id : kPlaceholder]; }
+  std::size_t size() const { return frames_.size(); }
+
+  Atlas& atlas() { return atlas_; }
+  SDL_Texture* texture(SpriteId id) { return atlas_.texture(frame(id).page); }
+  /// The largest texture side the device accepts (0: no limit known).
+  int maxTextureSize() const { return maxTextureSize_; }
+  void setMaxTextureSize(int pixels) { maxTextureSize_ = pixels; }
+
+ private:
+  SpriteId addFrame(SpriteFrame frame);
+  SpriteId addConverted(std::string name, SDL_Surface& rgba, Vec2 pivot, SpriteBorder border, float ppu);
+  void addFlatSquare(const std::string& name, SDL_Color color);
+  void loadFile(const std::filesystem::path& folder, const std::filesystem::path& file);
+
+  Atlas atlas_;
+  int maxTextureSize_ = 0;
+  std::vector<SpriteFrame> frames_;
+  std::unordered_map<std::string, SpriteId> byName_;
+  std::unordered_map<std::string, std::vector<SpriteId>> sheets_;
+  std::unordered_set<std::string> reportedMissing_;
+};
+
+}  // namespace eng

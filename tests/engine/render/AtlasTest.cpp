@@ -1,0 +1,103 @@
+// Loading sprites and sheets from a folder into atlas pages.
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/render/AtlasPacker.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace eng::testing {
+namespace {
+
+TEST(ShelfPacker, PlacesWithoutOverlapAndRefusesWhatDoesNotFit) {
+  ShelfPacker packer(64, 1);
+  std::vector<SDL_Rect> placed;
+  for (int i = 0; i < 100; ++i) {
+    int w = 5 + i % 7, h = 4 + i % 5;
+    auto spot = packer.insert(w, h);
+    if (!spot) break;
+    SDL_Rect r{spot->x - 1, spot->y - 1, w + 2, h + 2};  // with padding
+    EXPECT_GE(r.x, 0);
+    EXPECT_GE(r.y, 0);
+    EXPECT_LE(r.x + r.w, 64);
+    EXPECT_LE(r.y + r.h, 64);
+    for (const SDL_Rect& other : placed) EXPECT_FALSE(SDL_HasIntersection(&r, &other)) << i;
+    placed.push_back(r);
+  }
+  EXPECT_GT(placed.size(), 30u);
+  EXPECT_FALSE(packer.insert(63, 10));
+  EXPECT_FALSE(packer.insert(0, 10));
+}
+
+using SpriteLoading = RenderTest;
+
+TEST_F(SpriteLoading, FolderOfManyImagesPacksIntoOnePageByPathName) {
+  for (int i = 0; i < 120; ++i)
+    writePng(dir_.path() / (i % 2 ? "enemies" : "items") / ("thing" + std::to_string(i) + ".png"), 8 + i % 24,
+             8 + i % 16, {Uint8(i), 50, 200, 255});
+  EXPECT_EQ(sprites().loadFolder(dir_.path()), 120);
+  EXPECT_EQ(sprites().atlas().pageCount(), 1);
+  EXPECT_TRUE(sprites().contains("enemies/thing1"));
+  EXPECT_TRUE(sprites().contains("items/thing2"));
+  const SpriteFrame& f = sprites().frame(sprites().find("enemies/thing25"));
+  EXPECT_EQ(f.rect.w, 8 + 25 % 24);
+  EXPECT_EQ(f.rect.h, 8 + 25 % 16);
+}
+
+TEST_F(SpriteLoading, EdgePixelsAreExtrudedIntoThePadding) {
+  SpriteId id = addSolid("dot", 4, 4, kRed);
+  const SpriteFrame& f = sprites().frame(id);
+  const SDL_Surface& page = sprites().atlas().pixels(f.page);
+  auto at = [&](int x, int y) {
+    auto* p = static_cast<const std::uint8_t*>(page.pixels) + y * page.pitch + x * 4;
+    return SDL_Color{p[0], p[1], p[2], p[3]};
+  };
+  EXPECT_COLOR(at(f.rect.x - 1, f.rect.y - 1), kRed);
+  EXPECT_COLOR(at(f.rect.x + f.rect.w, f.rect.y + 2), kRed);
+  EXPECT_EQ(at(f.rect.x + f.rect.w + 1, f.rect.y).a, 0);
+}
+
+TEST_F(SpriteLoading, SheetFramesGetNamesPivotsAndBordersFromTheSidecar) {
+  writePng(dir_.path() / "enemies" / "slime.png", 32, 16, kGreen);
+  std::ofstream(dir_.path() / "enemies" / "slime.json") << R"({"pixelsPerUnit": 32, "frames": [
+      {"name": "slime_0", "x": 0, "y": 0, "w": 16, "h": 16, "pivot": [0.5, 0], "border": [1, 2, 3, 4]},
+      {"name": "slime_1", "x": 16, "y": 0, "w": 16, "h": 16},
+      {"name": "outside", "x": 30, "y": 0, "w": 16, "h": 16}]})";
+  log::Capture capture;
+  sprites().loadFolder(dir_.path());
+  const auto* sheet = sprites().sheet("enemies/slime");
+  ASSERT_NE(sheet, nullptr);
+  ASSERT_EQ(sheet->size(), 3u);
+  EXPECT_EQ((*sheet)[0], sprites().find("enemies/slime_0"));
+  EXPECT_EQ((*sheet)[2], SpriteLibrary::kPlaceholder);
+  EXPECT_TRUE(capture.contains("outside"));
+  const SpriteFrame& f = sprites().frame((*sheet)[0]);
+  EXPECT_EQ(f.pivot, (Vec2{0.5f, 0}));
+  EXPECT_EQ(f.border.bottom, 2);
+  EXPECT_EQ(f.border.top, 4);
+  EXPECT_EQ(f.sizeInUnits(), (Vec2{0.5f, 0.5f}));
+  EXPECT_EQ(sprites().find("enemies/slime"), (*sheet)[0]);  // a sheet's name gives its first frame
+}
+
+TEST_F(SpriteLoading, BadSidecarIsReportedWithItsFileAndSkipped) {
+  writePng(dir_.path() / "broken.png", 16, 16, kRed);
+  std::ofstream(dir_.path() / "broken.json") << R"({"frames": [{"name": "a", "x": "zero"}]})";
+  writePng(dir_.path() / "garbage.png", 16, 16, kRed);
+  std::ofstream(dir_.path() / "garbage.json") << "{not json";
+  log::Capture capture;
+  sprites().loadFolder(dir_.path());
+  EXPECT_TRUE(capture.contains("broken.json: frames[0].x"));
+  EXPECT_TRUE(capture.contains("garbage.json"));
+  EXPECT_FALSE(sprites().contains("a"));
+}
+
+TEST_F(SpriteLoading, ImageLargerThanTheDeviceAllowsIsRefused) {
+  sprites().setMaxTextureSize(64);
+  log::Capture capture;
+  EXPECT_EQ(addSolid("huge", 100, 20, kRed), SpriteLibrary::kPlaceholder);
+  EXPECT_TRUE(capture.contains("\"huge\""));
+  EXPECT_TRUE(capture.contains("larger than the device allows"));
+  EXPECT_NE(addSolid("small", 20, 20, kRed), SpriteLibrary::kPlaceholder);
+}
+
+}  // namespace
+}  // namespace eng::testing

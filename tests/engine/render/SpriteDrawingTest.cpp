@@ -1,0 +1,162 @@
+// Sprites on screen: what ends up on top, tint, mirroring, nine-slicing, bounds, the missing
+// sprite placeholder and batching into few draw calls.
+#include "engine/core/Log.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace eng::testing {
+namespace {
+
+using SpriteDrawing = RenderTest;
+
+struct LayeredSprite {
+  const char* layer;
+  int order;
+};
+struct OverlapCase {
+  const char* what;
+  LayeredSprite first, second;  // first is red, second is green; added in this order
+  SDL_Color onTop;
+};
+
+TEST_F(SpriteDrawing, SortingLayerThenOrderThenAdditionDecideWhatIsOnTop) {
+  addSolid("red", 16, 16, kRed);
+  addSolid("green", 16, 16, kGreen);
+  const OverlapCase cases[] = {
+      {"later layer wins over higher order", {"Effect", 0}, {"Default", 50}, kRed},
+      {"higher order wins in one layer", {"Default", 3}, {"Default", 2}, kRed},
+      {"equal keys: added later is on top", {"Default", 1}, {"Default", 1}, kGreen},
+      {"Equipment is above Effect", {"Equipment", -5}, {"Effect", 5}, kRed},
+  };
+  for (const OverlapCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    SpriteRenderer* a = spriteAt("red", {0, 0}, c.first.order, c.first.layer);
+    SpriteRenderer* b = spriteAt("green", {0, 0}, c.second.order, c.second.layer);
+    frame();
+    EXPECT_COLOR(pixelAtWorld({0.1f, 0.1f}), c.onTop);
+    engine_.destroy(&a->gameObject());
+    engine_.destroy(&b->gameObject());
+    engine_.step(0);
+  }
+}
+
+TEST_F(SpriteDrawing, SortingLayerListIsDataAndUnknownNamesFallBackToDefaultOnce) {
+  addSolid("red", 16, 16, kRed);
+  addSolid("green", 16, 16, kGreen);
+  renderer().setSortingLayers({"Back", "Default", "Front"});
+  spriteAt("red", {0, 0}, 0, "Front");
+  spriteAt("green", {0, 0}, 100, "Default");
+  frame();
+  EXPECT_COLOR(pixelAtWorld({0, 0}), kRed);
+
+  log::Capture capture;
+  spriteAt("green", {3, 0}, 0, "Nowhere");
+  spriteAt("red", {3, 0}, 1, "Default");
+  frame();
+  frame();
+  EXPECT_EQ(capture.count("sorting layer \"Nowhere\""), 1u);
+  EXPECT_COLOR(pixelAtWorld({3, 0}), kRed);  // same layer as Default, lower order
+}
+
+TEST_F(SpriteDrawing, TintAndAlphaMultiplyTheSprite) {
+  addSolid("white", 16, 16, kWhite);
+  SpriteRenderer* tinted = spriteAt("white", {-4, 0});
+  tinted->color = {0, 1, 0, 1};
+  SpriteRenderer* faded = spriteAt("white", {4, 0});
+  faded->color = {1, 0, 0, 0.5f};
+  frame();
+  EXPECT_COLOR(pixelAtWorld({-4, 0}), kGreen);
+  SDL_Color half = pixelAtWorld({4, 0});
+  EXPECT_NEAR(half.r, 128, 3);
+  EXPECT_EQ(half.g, 0);
+}
+
+TEST_F(SpriteDrawing, NegativeScaleAndFlipMirrorAboutThePivot) {
+  // Left half red, right half blue.
+  SDL_Surface* s = solidImage(16, 16, kBlue);
+  SDL_Rect left{0, 0, 8, 16};
+  SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+  sprites().addImage("halves", *s);
+  SDL_FreeSurface(s);
+
+  SpriteRenderer* plain = spriteAt("halves", {-4, 0});
+  SpriteRenderer* mirrored = spriteAt("halves", {0, 0});
+  mirrored->gameObject().setLocalScale({-1, 1});
+  SpriteRenderer* flipped = spriteAt("halves", {4, 0});
+  flipped->flipX = true;
+  frame();
+  EXPECT_COLOR(pixelAtWorld({-4.25f, 0}), kRed);
+  EXPECT_COLOR(pixelAtWorld({-0.25f, 0}), kBlue);
+  EXPECT_COLOR(pixelAtWorld({0.25f, 0}), kRed);
+  EXPECT_COLOR(pixelAtWorld({3.75f, 0}), kBlue);
+  EXPECT_EQ(plain->bounds(), (Rect{-4.5f, -0.5f, 1, 1}));
+  EXPECT_EQ(mirrored->bounds(), (Rect{-0.5f, -0.5f, 1, 1}));
+}
+
+TEST_F(SpriteDrawing, SlicedSpriteKeepsItsBordersAndStretchesToTheSize) {
+  // A 16×16 frame: a 4-pixel red border around a green centre.
+  SDL_Surface* s = solidImage(16, 16, kRed);
+  SDL_Rect centre{4, 4, 8, 8};
+  SDL_FillRect(s, &centre, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+  sprites().addImage("balloon", *s, {0.5f, 0.5f}, {4, 4, 4, 4});
+  SDL_FreeSurface(s);
+
+  SpriteRenderer* r = spriteAt("balloon", {0, 0});
+  r->drawMode = SpriteDrawMode::Sliced;
+  r->size = {6, 2};
+  frame();
+  Rect b = r->bounds();
+  EXPECT_FLOAT_EQ(b.w, 6);
+  EXPECT_FLOAT_EQ(b.h, 2);
+  // Borders stay 4 art pixels (a quarter unit) wide; the centre fills the rest.
+  EXPECT_COLOR(pixelAtWorld({-2.9f, 0}), kRed);
+  EXPECT_COLOR(pixelAtWorld({-2.6f, 0}), kGreen);
+  EXPECT_COLOR(pixelAtWorld({2.6f, 0.5f}), kGreen);
+  EXPECT_COLOR(pixelAtWorld({0, 0.9f}), kRed);
+  EXPECT_COLOR(pixelAtWorld({3.1f, 0}), (SDL_Color{0, 0, 0, 255}));
+}
+
+TEST_F(SpriteDrawing, BoundsFollowPivotScaleAndRotation) {
+  SDL_Surface* s = solidImage(32, 16, kWhite);
+  sprites().addImage("plank", *s, {0, 0});
+  SDL_FreeSurface(s);
+  SpriteRenderer* r = spriteAt("plank", {1, 1});
+  EXPECT_EQ(r->bounds(), (Rect{1, 1, 2, 1}));
+  r->gameObject().setLocalScale({-2, 1});
+  EXPECT_EQ(r->bounds(), (Rect{-3, 1, 4, 1}));
+  r->gameObject().setLocalScale({1, 1});
+  r->gameObject().setRotation(90);
+  Rect turned = r->bounds();
+  EXPECT_NEAR(turned.x, 0, 1e-5);
+  EXPECT_NEAR(turned.y, 1, 1e-5);
+  EXPECT_NEAR(turned.w, 1, 1e-5);
+  EXPECT_NEAR(turned.h, 2, 1e-5);
+}
+
+TEST_F(SpriteDrawing, MissingSpriteIsNamedInTheLogAndDrawnMagenta) {
+  log::Capture capture;
+  spriteAt("enemies/nothing", {0, 0});
+  frame();
+  EXPECT_TRUE(capture.contains("enemies/nothing"));
+  EXPECT_COLOR(pixelAtWorld({0, 0}), (SDL_Color{255, 0, 255, 255}));
+}
+
+TEST_F(SpriteDrawing, DrawCallsFollowPagesAndLayerRunsNotSprites) {
+  for (int i = 0; i < 10; ++i) addSolid("s" + std::to_string(i), 16, 16, {Uint8(i * 20), 100, 100, 255});
+  for (int i = 0; i < 200; ++i) spriteAt("s" + std::to_string(i % 10), {float(i % 20) - 10, float(i / 20) - 5}, i % 7);
+  frame();
+  EXPECT_EQ(sprites().atlas().pageCount(), 1);
+  EXPECT_EQ(renderer().stats().spritesDrawn, 200);
+  EXPECT_EQ(renderer().stats().drawCalls, 1);
+
+  // A run in another layer on another page breaks the batch once, not per sprite.
+  SDL_Surface* big = solidImage(2040, 2040, kBlue);
+  sprites().addImage("backdrop", *big);
+  SDL_FreeSurface(big);
+  ASSERT_EQ(sprites().atlas().pageCount(), 2);
+  for (int i = 0; i < 5; ++i) spriteAt("backdrop", {0, 0}, 0, "Effect");
+  frame();
+  EXPECT_EQ(renderer().stats().drawCalls, 2);
+}
+
+}  // namespace
+}  // namespace eng::testing
