@@ -53,6 +53,26 @@ void App::openLog() {
     log::warn("cannot write the log file in ", dataDir_.string(), "; logging to stderr only");
 }
 
+namespace {
+
+// F11, or Alt+Enter, toggles fullscreen on the desktop. Added after the input system, so it
+// reads this frame's keys.
+class WindowShortcuts : public System {
+ public:
+  WindowShortcuts(Input& input, Renderer& renderer) : input_(input), renderer_(renderer) {}
+  void beginFrame() override {
+    bool alt = input_.key(keyFromName("Left Alt")) || input_.key(keyFromName("Right Alt"));
+    if (input_.keyDown(keyFromName("F11")) || (alt && input_.keyDown(keyFromName("Return"))))
+      renderer_.toggleFullscreen();
+  }
+
+ private:
+  Input& input_;
+  Renderer& renderer_;
+};
+
+}  // namespace
+
 void App::addModules() {
   Engine& e = *engine_;
   e.provide<ComponentRegistry>(&registry_);
@@ -66,18 +86,27 @@ void App::addModules() {
   ac.soundsFolder = assetsRoot_ / "sounds";
   ac.musicFolder = assetsRoot_ / "music";
   audio_ = &e.addSystem(std::make_unique<Audio>(e, ac));
+  renderer_ = &e.addSystem(std::make_unique<Renderer>(e, rendererConfig()));
+  if (!options_.headless) e.addSystem(std::make_unique<WindowShortcuts>(*input_, *renderer_));
+  input_->setScreenSize(renderer_->width(), renderer_->height());
+  input_->onQuit = [&e] { e.requestQuit(); };
+  input_->onFocusChanged = [&e](bool focused) { e.setPaused(!focused); };
+  // The renderer reads its window's new size itself each frame; touches and clicks need it to
+  // measure y from the bottom edge.
+  input_->onResized = [this](int w, int h) { input_->setScreenSize(w, h); };
+}
+
+RendererConfig App::rendererConfig() const {
   RendererConfig rc;
   rc.headless = options_.headless;
   rc.title = setup_.title;
   rc.fullscreen = options_.fullscreen;
-  renderer_ = &e.addSystem(std::make_unique<Renderer>(e, rc));
-  input_->setScreenSize(renderer_->width(), renderer_->height());
-  input_->onQuit = [&e] { e.requestQuit(); };
-  input_->onFocusChanged = [&e](bool focused) { e.setPaused(!focused); };
-  input_->onResized = [this](int w, int h) {
-    renderer_->setScreenSize(w, h);
-    input_->setScreenSize(w, h);
-  };
+  // A font other than the system's Japanese-capable face, named in the render settings.
+  if (const Value* render = assets_.find("RenderSettings", "default")) {
+    std::filesystem::path font = render->getString("font");
+    if (!font.empty()) rc.fontFile = font.is_absolute() ? font : assetsRoot_ / font;
+  }
+  return rc;
 }
 
 void App::registerComponents() {
@@ -88,9 +117,8 @@ void App::registerComponents() {
   if (setup_.registerComponents) setup_.registerComponents(registry_);
 }
 
-void App::loadContent() {
+void App::applySettings() {
   renderer_->sprites().loadFolder(assetsRoot_ / "sprites");
-  loadAssets(*engine_, registry_, assets_, assetsRoot_);
   if (const Value* physics = assets_.find("PhysicsSettings", "default"))
     physics_->applySettings(*physics, "PhysicsSettings \"default\"");
   if (const Value* render = assets_.find("RenderSettings", "default")) applyRenderSettings(*render);
@@ -109,9 +137,10 @@ void App::applyRenderSettings(const Value& settings) {
 
 bool App::start() {
   openLog();
-  addModules();
   registerComponents();
-  loadContent();
+  loadAssets(*engine_, registry_, assets_, assetsRoot_);  // the settings the modules open with
+  addModules();
+  applySettings();
   if (setup_.prepare) setup_.prepare(*engine_);
   if (!options_.record.empty()) input_->startRecording(options_.record);
   if (!options_.input.empty() && !input_->startPlayback(options_.input)) return false;

@@ -10,13 +10,13 @@
 #include "engine/core/Engine.h"
 #include "engine/data/AssetLibrary.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/render/Renderer.h"
 
 namespace eng {
 
 class Audio;
 class Input;
 class PhysicsWorld;
-class Renderer;
 class Store;
 
 /// What the game adds to the engine.
@@ -60,7 +60,8 @@ class App {
   void openLog();
   void addModules();
   void registerComponents();
-  void loadContent();
+  RendererConfig rendererConfig() const;
+  void applySettings();
   void applyRenderSettings(const Value& settings);
 
   AppOptions options_;

@@ -60,7 +60,11 @@ bool Mixer::load(AudioClip& clip, const std::filesystem::path& file, std::string
 bool Mixer::load(AudioClip& clip, std::vector<std::uint8_t> bytes, std::string& error) {
   if (!open_) return true;
   if (clip.kind() == AudioClip::Kind::Effect) {
-    clip.chunk_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    // The chunk copies the samples, so the reader is closed here: SDL_mixer 2.6 leaks a reader it
+    // was told to free when the data is unreadable.
+    SDL_RWops* reader = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    clip.chunk_ = Mix_LoadWAV_RW(reader, 0);
+    SDL_RWclose(reader);
   } else {
     clip.bytes_ = std::move(bytes);  // music reads its bytes while it plays
     clip.music_ =

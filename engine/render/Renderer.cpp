@@ -133,10 +133,18 @@ View Renderer::view() const {
 
 void Renderer::render() {
   if (renderer_ == nullptr || (window_ == nullptr && !drawEveryFrame_)) return;
-  if (window_ != nullptr) SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+  if (window_ != nullptr) followWindowSize();
   drawFrame();
   if (window_ != nullptr) SDL_RenderPresent(renderer_);
   if (text_) text_->endFrame();
+}
+
+// A window that changed size (resized, or made fullscreen) without the renderer hearing of it
+// would keep drawing into its old viewport: follow the output size every frame.
+void Renderer::followWindowSize() {
+  int w = width_, h = height_;
+  SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+  if (w != width_ || h != height_) SDL_RenderSetViewport(renderer_, nullptr);
 }
 
 void Renderer::drawFrame() {

@@ -86,6 +86,7 @@ class Renderer : public System {
  private:
   bool openWindow();
   void openOffscreen();
+  void followWindowSize();
   void drawFrame();
   void drawWorld(const View& view);
   void drawScreenInterface();
