@@ -14,6 +14,8 @@ TestGame::TestGame(TestGameOptions options) : dir_("orbit-game") {
   app.seed = options.seed;
   app.dataDir = dir_.path();
   app.scene = options.scene;
+  app.record = options.record;
+  app.input = options.input;
   GameSetup setup = game::gameSetup();
   if (options.scene.empty()) setup.bootScene.clear();
   app_ = std::make_unique<App>(std::move(app), std::move(setup));

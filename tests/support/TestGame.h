@@ -16,7 +16,9 @@ namespace eng::testing {
 struct TestGameOptions {
   std::uint64_t seed = 1;
   double frameTime = 1.0 / 60.0;
-  std::string scene;  // opened by the constructor; empty: none (the engine's empty scene)
+  std::string scene{};  // opened by the constructor; empty: none (the engine's empty scene)
+  std::filesystem::path record{};  // as --record: every input event goes to this file
+  std::filesystem::path input{};   // as --input: input is played back from this file
 };
 
 class TestGame {

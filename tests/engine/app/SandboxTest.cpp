@@ -50,3 +50,38 @@ TEST(SandboxTest, TheButtonDropsACrateAndTheFrameShowsEveryLayer) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where every body of the sandbox is after the run, to compare runs frame for frame.
+std::vector<std::pair<std::string, eng::Vec2>> bodies(eng::Engine& engine) {
+  std::vector<std::pair<std::string, eng::Vec2>> out;
+  engine.forEachObject([&](eng::GameObject& o) {
+    if (o.getComponent<eng::Rigidbody>()) out.emplace_back(o.name(), o.position());
+  });
+  std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  return out;
+}
+
+TEST(SandboxTest, APlayedBackRecordingReproducesTheRun) {
+  eng::testing::TempDir dir;
+  const auto recording = dir.path() / "run.txt";
+  std::vector<std::pair<std::string, eng::Vec2>> recorded;
+  {
+    TestGame game({.seed = 9, .scene = "sandbox", .record = recording});
+    eng::Renderer& renderer = game.app().renderer();
+    eng::Vec2 button = eng::uiScreenRect(*game.engine().find("Drop"), renderer.width(), renderer.height()).center();
+    for (int i = 0; i < 3; ++i) {
+      game.tap(button);
+      game.step(20);
+    }
+    game.step(60);
+    recorded = bodies(game.engine());
+  }
+  EXPECT_EQ(recorded.size(), 7u) << "four bodies of the map and three dropped crates";
+  TestGame replay({.seed = 9, .scene = "sandbox", .input = recording});
+  replay.step(3 * 21 + 60);
+  EXPECT_EQ(bodies(replay.engine()), recorded);
+}
+
+}  // namespace
