@@ -77,13 +77,13 @@ SpriteId SpriteLibrary::addImage(std::string name, SDL_Surface& image, Vec2 pivo
 }
 
 std::vector<SpriteId> SpriteLibrary::addSheet(const std::string& name, SDL_Surface& image,
-                                              const SheetSpec& spec) {
+                                              const SheetLayout& layout) {
   SurfacePtr rgba(SDL_ConvertSurfaceFormat(&image, SDL_PIXELFORMAT_RGBA32, 0));
   std::vector<SpriteId> ids;
   if (!rgba) return ids;
   SDL_SetSurfaceBlendMode(rgba.get(), SDL_BLENDMODE_NONE);
   std::string folder = folderOf(name);
-  for (const SheetFrameSpec& f : spec.frames) {
+  for (const SheetFrameLayout& f : layout.frames) {
     SDL_Rect bounds{0, 0, rgba->w, rgba->h}, cut;
     if (!SDL_IntersectRect(&f.rect, &bounds, &cut) || !SDL_RectEquals(&cut, &f.rect)) {
       log::error("sprite sheet \"", name, "\": frame \"", f.name, "\" lies outside the image");
@@ -92,7 +92,7 @@ std::vector<SpriteId> SpriteLibrary::addSheet(const std::string& name, SDL_Surfa
     }
     SurfacePtr piece(makeRgbaSurface(f.rect.w, f.rect.h));
     SDL_BlitSurface(rgba.get(), &f.rect, piece.get(), nullptr);
-    ids.push_back(addConverted(folder + f.name, *piece, f.pivot, f.border, spec.pixelsPerUnit));
+    ids.push_back(addConverted(folder + f.name, *piece, f.pivot, f.border, layout.pixelsPerUnit));
   }
   sheets_[name] = ids;
   return ids;
@@ -111,9 +111,9 @@ void SpriteLibrary::loadFile(const std::filesystem::path& folder, const std::fil
   }
   std::filesystem::path sidecar = file;
   sidecar.replace_extension(".json");
-  SheetSpec spec;
+  SheetLayout layout;
   if (std::filesystem::exists(sidecar)) {
-    if (readSheetSpec(sidecar, spec)) addSheet(name, *image, spec);
+    if (readSheetLayout(sidecar, layout)) addSheet(name, *image, layout);
     return;
   }
   addImage(name, *image);

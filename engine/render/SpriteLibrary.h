@@ -35,20 +35,20 @@ struct SpriteFrame {
 };
 
 /// One frame of a sprite sheet as its sidecar JSON describes it (x, y from the top-left).
-struct SheetFrameSpec {
+struct SheetFrameLayout {
   std::string name;
   SDL_Rect rect{};
   Vec2 pivot{0.5f, 0.5f};
   SpriteBorder border;
 };
 
-struct SheetSpec {
-  std::vector<SheetFrameSpec> frames;
+struct SheetLayout {
+  std::vector<SheetFrameLayout> frames;
   float pixelsPerUnit = 16;
 };
 
 /// Reads a sheet's sidecar JSON; logs (file and field) and answers false when it is unusable.
-bool readSheetSpec(const std::filesystem::path& file, SheetSpec& out);
+bool readSheetLayout(const std::filesystem::path& file, SheetLayout& out);
 
 class SpriteLibrary {
  public:
@@ -64,7 +64,7 @@ class SpriteLibrary {
   SpriteId addImage(std::string name, SDL_Surface& image, Vec2 pivot = {0.5f, 0.5f},
                     SpriteBorder border = {}, float pixelsPerUnit = 16);
   /// Adds the frames of a sheet image; the sheet's name lists them in order.
-  std::vector<SpriteId> addSheet(const std::string& name, SDL_Surface& image, const SheetSpec& spec);
+  std::vector<SpriteId> addSheet(const std::string& name, SDL_Surface& image, const SheetLayout& layout);
   /// Names an ordered list of sprites as a sheet (for inline text sprites and particles).
   void defineSheet(std::string name, std::vector<SpriteId> frames);
 

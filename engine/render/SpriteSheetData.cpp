@@ -11,7 +11,7 @@ namespace {
 
 using nlohmann::json;
 
-bool readFrame(const json& j, const std::string& where, SheetFrameSpec& f) {
+bool readFrame(const json& j, const std::string& where, SheetFrameLayout& f) {
   if (!j.is_object() || !j.contains("name") || !j["name"].is_string()) {
     log::error(where, ": a frame needs a \"name\"");
     return false;
@@ -41,7 +41,7 @@ bool readFrame(const json& j, const std::string& where, SheetFrameSpec& f) {
 
 }  // namespace
 
-bool readSheetSpec(const std::filesystem::path& file, SheetSpec& out) {
+bool readSheetLayout(const std::filesystem::path& file, SheetLayout& out) {
   std::ifstream in(file);
   json doc = json::parse(in, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
@@ -60,7 +60,7 @@ bool readSheetSpec(const std::filesystem::path& file, SheetSpec& out) {
   }
   const json& frames = doc["frames"];
   for (std::size_t i = 0; i < frames.size(); ++i) {
-    SheetFrameSpec f;
+    SheetFrameLayout f;
     if (readFrame(frames[i], file.string() + ": frames[" + std::to_string(i) + "]", f)) out.frames.push_back(f);
   }
   return true;
