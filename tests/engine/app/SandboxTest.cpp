@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/SandboxControls.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
@@ -44,6 +45,10 @@ TEST(SandboxTest, TheButtonDropsACrateAndTheFrameShowsEveryLayer) {
   game.tap(center);
   game.step();
   EXPECT_NE(engine.find("SandboxCrate 1"), nullptr);
+  auto* controls = engine.find("Controls")->getComponent<eng::SandboxControls>();
+  EXPECT_EQ(controls->effects().oneShotsRequested(), 1) << "the drop sounds";
+  ASSERT_TRUE(controls->musicSource().currentClip());
+  EXPECT_EQ(controls->musicSource().currentClip()->name(), "hub");
   EXPECT_TRUE(game.screenshot(game.dataDir() / "sandbox.png"));
   EXPECT_GE(renderer.stats().drawCalls, 1);
   EXPECT_LE(renderer.stats().drawCalls, 12) << "batched by atlas page and sorting-layer run, not per sprite";
