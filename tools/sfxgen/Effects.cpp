@@ -1,0 +1,135 @@
+#include "tools/sfxgen/Effects.h"
+
+#include <algorithm>
+
+#include "tools/sfxgen/Levels.h"
+
+namespace sfxgen {
+
+namespace {
+
+constexpr double kWhite = kSampleRate;  // noise that changes every sample
+
+// Notes used by the melodic effects.
+constexpr double G3 = 196.0, D3 = 146.8, G4 = 392.0, C5 = 523.3, D5 = 587.3, E5 = 659.3;
+constexpr double G5 = 784.0, B5 = 987.8, C6 = 1046.5, E6 = 1318.5, G6 = 1568.0, C7 = 2093.0;
+
+/// A short chime on a note: the building block of the coin, heal and purchase arpeggios.
+Layer chime(Wave wave, double hz, double delay, double gate, double release, double gain = 1) {
+  return {.tone = {.wave = wave, .startHz = hz, .envelope = {0.002, 0.06, 0.4, release}, .gain = gain},
+          .gate = gate, .delay = delay};
+}
+
+std::vector<Effect> makeCatalogue() {
+  return {
+      {"hit",
+       {{.tone = {.wave = Wave::Noise, .startHz = 9000, .endHz = 1500, .cutoffHz = 5000, .cutoffEndHz = 800,
+                  .envelope = {0.001, 0.06, 0.0, 0.03}, .gain = 0.9},
+         .gate = 0.08},
+        {.tone = {.wave = Wave::Square, .startHz = 220, .endHz = 70, .cutoffHz = 2500,
+                  .envelope = {0.001, 0.08, 0.0, 0.03}, .gain = 0.7},
+         .gate = 0.1}}},
+      {"swing",
+       {{.tone = {.wave = Wave::Noise, .startHz = kWhite, .cutoffHz = 500, .cutoffEndHz = 3500,
+                  .envelope = {0.06, 0.1, 0.0, 0.06}},
+         .gate = 0.16}}},
+      {"shot",
+       {{.tone = {.wave = Wave::Square, .startHz = 1400, .endHz = 350, .slideTime = 0.15, .duty = 0.25,
+                  .cutoffHz = 6000, .envelope = {0.002, 0.12, 0.1, 0.05}},
+         .gate = 0.12},
+        {.tone = {.wave = Wave::Noise, .startHz = kWhite, .cutoffHz = 8000,
+                  .envelope = {0.001, 0.02, 0.0, 0.01}, .gain = 0.3},
+         .gate = 0.02}}},
+      {"coin", {chime(Wave::Square, B5, 0, 0.06, 0.01, 0.8), chime(Wave::Square, E6, 0.07, 0.18, 0.12, 0.8)}},
+      {"pickup",
+       {{.tone = {.wave = Wave::Square, .startHz = C5, .endHz = G6, .slideTime = 0.18, .duty = 0.25,
+                  .envelope = {0.003, 0.05, 0.7, 0.1}},
+         .gate = 0.18},
+        {.tone = {.wave = Wave::Triangle, .startHz = C5 / 2, .endHz = G6 / 2, .slideTime = 0.18,
+                  .envelope = {0.003, 0.05, 0.7, 0.1}, .gain = 0.6},
+         .gate = 0.18}}},
+      {"heal",
+       {chime(Wave::Triangle, C5, 0, 0.1, 0.15), chime(Wave::Triangle, E5, 0.06, 0.1, 0.15),
+        chime(Wave::Triangle, G5, 0.12, 0.1, 0.15),
+        {.tone = {.wave = Wave::Triangle, .startHz = C6, .vibratoHz = 7, .vibratoSemitones = 0.3,
+                  .envelope = {0.01, 0.1, 0.6, 0.2}},
+         .gate = 0.15, .delay = 0.18},
+        {.tone = {.wave = Wave::Sine, .startHz = C5, .envelope = {0.15, 0.1, 0.6, 0.2}, .gain = 0.4},
+         .gate = 0.3}}},
+      {"jump",
+       {{.tone = {.wave = Wave::Square, .startHz = 260, .endHz = 620, .slideTime = 0.14, .cutoffHz = 4000,
+                  .envelope = {0.003, 0.1, 0.3, 0.06}},
+         .gate = 0.12}}},
+      {"splash",
+       {{.tone = {.wave = Wave::Noise, .startHz = kWhite, .cutoffHz = 4000, .cutoffEndHz = 500,
+                  .envelope = {0.005, 0.25, 0.1, 0.15}},
+         .gate = 0.2},
+        {.tone = {.wave = Wave::Sine, .startHz = 1200, .endHz = 2000, .envelope = {0.002, 0.03, 0.0, 0.02},
+                  .gain = 0.3},
+         .gate = 0.04, .delay = 0.05},
+        {.tone = {.wave = Wave::Sine, .startHz = 1500, .endHz = 2400, .envelope = {0.002, 0.03, 0.0, 0.02},
+                  .gain = 0.25},
+         .gate = 0.04, .delay = 0.13}}},
+      {"explosion",
+       {{.tone = {.wave = Wave::Noise, .startHz = 6000, .endHz = 400, .cutoffHz = 3000, .cutoffEndHz = 200,
+                  .envelope = {0.005, 0.6, 0.2, 0.5}},
+         .gate = 0.6},
+        {.tone = {.wave = Wave::Sine, .startHz = 110, .endHz = 35, .envelope = {0.003, 0.3, 0.0, 0.1},
+                  .gain = 0.9},
+         .gate = 0.3}}},
+      {"zap",
+       {{.tone = {.wave = Wave::Saw, .startHz = 1800, .endHz = 300, .slideTime = 0.2, .vibratoHz = 40,
+                  .vibratoSemitones = 2, .cutoffHz = 7000, .envelope = {0.002, 0.15, 0.3, 0.08}},
+         .gate = 0.2},
+        {.tone = {.wave = Wave::Square, .startHz = 900, .endHz = 150, .slideTime = 0.2, .duty = 0.125,
+                  .envelope = {0.002, 0.15, 0.3, 0.08}, .gain = 0.5},
+         .gate = 0.2}}},
+      {"door",
+       {chime(Wave::Triangle, G4, 0, 0.08, 0.03), chime(Wave::Triangle, D5, 0.08, 0.12, 0.2),
+        {.tone = {.wave = Wave::Noise, .startHz = kWhite, .cutoffHz = 800, .cutoffEndHz = 2000,
+                  .envelope = {0.05, 0.1, 0.0, 0.05}, .gain = 0.3},
+         .gate = 0.15}}},
+      {"balloon_pop",
+       {{.tone = {.wave = Wave::Noise, .startHz = kWhite, .cutoffHz = 9000, .cutoffEndHz = 2000,
+                  .envelope = {0.001, 0.03, 0.0, 0.02}},
+         .gate = 0.03},
+        {.tone = {.wave = Wave::Sine, .startHz = 600, .endHz = 200, .envelope = {0.001, 0.04, 0.0, 0.02},
+                  .gain = 0.4},
+         .gate = 0.04}}},
+      {"purchase",
+       {chime(Wave::Square, C6, 0, 0.05, 0.02, 0.7), chime(Wave::Square, E6, 0.06, 0.05, 0.02, 0.7),
+        chime(Wave::Square, G6, 0.12, 0.05, 0.02, 0.7), chime(Wave::Square, C7, 0.18, 0.12, 0.15, 0.7),
+        chime(Wave::Triangle, C6, 0.18, 0.12, 0.15)}},
+      {"refusal",
+       {{.tone = {.wave = Wave::Square, .startHz = G3, .endHz = G3 * 0.97, .duty = 0.3, .cutoffHz = 1500,
+                  .envelope = {0.003, 0.02, 0.9, 0.02}},
+         .gate = 0.1},
+        {.tone = {.wave = Wave::Square, .startHz = D3, .endHz = D3 * 0.95, .duty = 0.3, .cutoffHz = 1500,
+                  .envelope = {0.003, 0.02, 0.9, 0.06}},
+         .gate = 0.16, .delay = 0.13}}},
+  };
+}
+
+double layerEnd(const Layer& layer) { return layer.delay + layer.tone.envelope.end(layer.gate); }
+
+}  // namespace
+
+const std::vector<Effect>& effectCatalogue() {
+  static const std::vector<Effect> catalogue = makeCatalogue();
+  return catalogue;
+}
+
+Samples renderEffect(const Effect& effect, std::uint32_t seed) {
+  double length = 0;
+  for (const Layer& layer : effect.layers) length = std::max(length, layerEnd(layer));
+  Samples out(sampleCount(length) + 1);
+  for (std::size_t i = 0; i < effect.layers.size(); ++i) {
+    const Layer& layer = effect.layers[i];
+    auto layerSeed = static_cast<std::uint32_t>(seed + 7919 * i);
+    mixInto(out, renderTone(layer.tone, layer.gate, layerSeed), sampleCount(layer.delay), false);
+  }
+  normalisePeak(out, kEffectPeakDb);
+  return out;
+}
+
+}  // namespace sfxgen

@@ -1,0 +1,30 @@
+#pragma once
+// Sound effects as tables of parameters: each effect is a few tone layers, each with its own start.
+#include <string>
+#include <vector>
+
+#include "tools/sfxgen/Synth.h"
+
+namespace sfxgen {
+
+inline constexpr double kEffectPeakDb = -3;
+
+struct Layer {
+  Tone tone;
+  double gate = 0.05;  ///< seconds until the release begins
+  double delay = 0;    ///< seconds after the effect starts
+};
+
+struct Effect {
+  std::string name;
+  std::vector<Layer> layers;
+};
+
+/// The game's effects: hit, swing, shot, coin, pickup, heal, jump, splash, explosion, zap,
+/// door, balloon_pop, purchase and refusal.
+const std::vector<Effect>& effectCatalogue();
+
+/// Mixes the layers and normalises the peak to kEffectPeakDb; the end is silent.
+Samples renderEffect(const Effect& effect, std::uint32_t seed = 1);
+
+}  // namespace sfxgen
