@@ -27,8 +27,8 @@ Engine::Engine(EngineConfig config)
 
 Engine::~Engine() {
   // Components are told of their end while the systems they use still exist.
-  for (GameObject* root : scene_->roots()) destroyNow(*root);
-  for (GameObject* root : persistent_.roots()) destroyNow(*root);
+  clear(*scene_);
+  clear(persistent_);
   scheduler_.cancelAll();
   while (!systems_.empty()) systems_.pop_back();
   if (gCurrent == this) gCurrent = nullptr;
@@ -238,7 +238,7 @@ void Engine::disableTree(GameObject& o) {
     removeFromLists(c);
     if (c.live_) {
       c.live_ = false;
-      c.onDisable();
+      if (!quiet_) c.onDisable();
     }
   }
   for (std::size_t i = 0; i < o.children_.size(); ++i) disableTree(*o.children_[i]);
@@ -250,7 +250,7 @@ void Engine::finishTree(GameObject& o) {
     Component& c = *o.components_[i];
     c.destroying_ = true;
     c.stopAllSequences();
-    if (c.awoken_) c.onDestroy();
+    if (c.awoken_ && !quiet_) c.onDestroy();
     detail::componentSlots().remove(c.id_);
   }
   std::erase(tags_[o.tag_], &o);
@@ -329,8 +329,22 @@ std::shared_ptr<SceneLoad> Engine::loadSceneAsync(std::string_view name) {
   return load;
 }
 
+void Engine::clear(Scene& scene) {
+  // An onDestroy call may make new objects (an effect where something vanished): they go too.
+  constexpr int kMaxRounds = 100;
+  for (int round = 0; !scene.objects_.empty(); ++round) {
+    if (round == kMaxRounds) {
+      log::error("scene \"", scene.name(), "\": objects keep making objects as they are destroyed; the last ",
+                 scene.objects_.size(), " go without their destroy calls");
+      quiet_ = true;
+    }
+    for (GameObject* root : scene.roots()) destroyNow(*root);
+  }
+  quiet_ = false;
+}
+
 void Engine::unloadScene() {
-  for (GameObject* root : scene_->roots()) destroyNow(*root);
+  clear(*scene_);
   compactLists();
   for (auto& s : systems_) s->sceneUnloaded();
 }

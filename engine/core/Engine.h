@@ -177,6 +177,7 @@ class Engine {
   void flushAwake();
   void switchSceneIfRequested();
   void openScene(const std::string& name, const SceneBuilder& builder);
+  void clear(Scene& scene);
   void unloadScene();
   SceneSource sourceFor(std::string_view name) const;
 
@@ -207,6 +208,7 @@ class Engine {
   bool quit_ = false;
   bool paused_ = false;
   bool resumed_ = false;  // the first frame after a pause adds no time
+  bool quiet_ = false;    // destroying without calling the components (a runaway chain)
 };
 
 }  // namespace eng

@@ -261,3 +261,25 @@ TEST_F(ObjectsTest, ComponentsAddedDuringUpdateStartNextFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// Leaves a puff behind when it goes, as effects do.
+struct LeavesAPuff : eng::Component {
+  void onDestroy() override { engine().createObject("puff")->addComponent<LeavesAPuff>(); }
+};
+
+TEST(SceneChangeTest, ObjectsMadeWhileTheOldSceneIsClearedGoWithIt) {
+  eng::Engine engine;
+  engine.defineScene("Next", [] { return eng::SceneBuilder{}; });
+  eng::Ref<LeavesAPuff> bomb = engine.createObject("bomb")->addComponent<LeavesAPuff>();
+  eng::log::Capture capture;
+  engine.loadScene("Next");
+  engine.step(0.016);
+  EXPECT_TRUE(engine.scene().objects().empty());
+  EXPECT_FALSE(bomb);
+  EXPECT_EQ(engine.find("puff"), nullptr) << "no puff outlives its scene";
+  EXPECT_TRUE(capture.contains("objects keep making objects")) << "a chain that never ends is cut off";
+}
+
+}  // namespace
