@@ -155,7 +155,9 @@ bool App::start() {
 }
 
 void App::run() {
-  engine_->run(options_.frames);
+  // Real time runs at most 60 frames a second; a fixed frame time runs as fast as it can, for
+  // tools and tests.
+  engine_->run(options_.frames, options_.fixedDt > 0 ? 0.0 : 1.0 / 60.0);
   if (!options_.screenshot.empty()) renderer_->saveScreenshot(options_.screenshot);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -429,13 +430,16 @@ void Engine::step(double realSeconds) {
   for (auto& s : systems_) s->render();
 }
 
-void Engine::run(std::uint64_t maxFrames) {
+void Engine::run(std::uint64_t maxFrames, double minFrameSeconds) {
   Stopwatch clock;
   double last = clock.seconds();
   for (std::uint64_t frame = 0; !quit_ && (maxFrames == 0 || frame < maxFrames); ++frame) {
     double now = clock.seconds();
     step(now - last);
     last = now;
+    // Without a display's refresh to wait for, a frame would spin the processor for nothing.
+    double spare = minFrameSeconds - (clock.seconds() - now);
+    if (spare > 0) std::this_thread::sleep_for(std::chrono::duration<double>(spare));
   }
 }
 

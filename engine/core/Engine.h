@@ -143,8 +143,9 @@ class Engine {
 
   // The frame.
   void step(double realSeconds);
-  /// Runs frames until quit is requested or the frame limit is reached (0: no limit).
-  void run(std::uint64_t maxFrames = 0);
+  /// Runs frames until quit is requested or the frame limit is reached (0: no limit), each
+  /// taking at least minFrameSeconds of real time.
+  void run(std::uint64_t maxFrames = 0, double minFrameSeconds = 0);
   void requestQuit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
   /// The app went to the background (or came back): time, physics and audio hold.
