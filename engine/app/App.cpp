@@ -91,9 +91,12 @@ void App::addModules() {
   input_->setScreenSize(renderer_->width(), renderer_->height());
   input_->onQuit = [&e] { e.requestQuit(); };
   input_->onFocusChanged = [&e](bool focused) { e.setPaused(!focused); };
-  // The renderer reads its window's new size itself each frame; touches and clicks need it to
-  // measure y from the bottom edge.
-  input_->onResized = [this](int w, int h) { input_->setScreenSize(w, h); };
+  // The renderer reads its window's new size itself each frame; touches and clicks need the
+  // output's size in pixels (more than the window's points on a high-density screen).
+  input_->onResized = [this](int w, int h) {
+    SDL_GetRendererOutputSize(renderer_->sdlRenderer(), &w, &h);
+    input_->setScreenSize(w, h);
+  };
 }
 
 RendererConfig App::rendererConfig() const {

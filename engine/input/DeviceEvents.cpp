@@ -69,14 +69,14 @@ void DeviceEvents::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
     case SDL_FINGERUP: translateFinger(e.tfinger, out); break;
     case SDL_MOUSEMOTION:
       if (!isMouseFromTouch(e.motion.which))
-        out.push_back(
-            InputEvent::mouseMove(pixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))));
+        out.push_back(InputEvent::mouseMove(
+            pixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), e.motion.windowID)));
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (isMouseFromTouch(e.button.which) || !buttonOf(e.button.button, button)) break;
-      out.push_back(
-          InputEvent::mouseMove(pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y))));
+      out.push_back(InputEvent::mouseMove(
+          pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y), e.button.windowID)));
       out.push_back(InputEvent::mouseButton(button, e.type == SDL_MOUSEBUTTONDOWN));
       break;
     case SDL_KEYDOWN:
@@ -112,6 +112,15 @@ int DeviceEvents::fingerNumber(SDL_TouchID touch, SDL_FingerID finger, bool allo
   return number;
 }
 
-Vec2 DeviceEvents::pixels(float x, float y) const { return {x, static_cast<float>(height_) - y}; }
+Vec2 DeviceEvents::pixels(float x, float y, std::uint32_t windowId) const {
+  // The mouse reports window points; on a high-density screen the output has more pixels.
+  int w = 0, h = 0;
+  if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &w, &h);
+  if (w > 0 && h > 0 && width_ > 0 && height_ > 0) {
+    x *= static_cast<float>(width_) / static_cast<float>(w);
+    y *= static_cast<float>(height_) / static_cast<float>(h);
+  }
+  return {x, static_cast<float>(height_) - y};
+}
 
 }  // namespace eng

@@ -40,7 +40,7 @@ class DeviceEvents {
   void handleWindow(const SDL_WindowEvent& e, const Handlers& handlers);
   void setActivity(bool& flag, bool value, const Handlers& handlers);
   bool active() const { return focused_ && !minimised_ && !background_; }
-  Vec2 pixels(float x, float y) const;  // window pixels, y down → y up
+  Vec2 pixels(float x, float y, std::uint32_t windowId) const;  // window points, y down → output pixels, y up
   int fingerNumber(SDL_TouchID touch, SDL_FingerID finger, bool allocate);
 
   int width_ = 0, height_ = 0;
