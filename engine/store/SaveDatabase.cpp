@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <ctime>
 #include <optional>
 
@@ -218,6 +219,35 @@ std::optional<fs::path> moveAside(const fs::path& path) {
   return aside;
 }
 
+// SQLite's URI form needs these characters of a path escaped.
+std::string uriPath(const std::string& path) {
+  std::string out;
+  for (char ch : path) {
+    if (ch == '%' || ch == '?' || ch == '#' || static_cast<unsigned char>(ch) < 0x21) {
+      char code[4];
+      std::snprintf(code, sizeof code, "%%%02X", static_cast<unsigned char>(ch));
+      out += code;
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
+/// A folder we may not write to can still hold a save from before: it is read without the
+/// log and lock files a normal open would have to create there, so nothing saved is lost.
+void readWithoutWriting(const fs::path& path, std::vector<StoredRow>& rows) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return;
+  const std::string uri = "file:" + uriPath(fs::absolute(path, ec).string()) + "?immutable=1";
+  sqlite3* raw = nullptr;
+  int code = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  SaveDatabase::DbHandle db(raw);
+  if (code != SQLITE_OK) return;
+  std::vector<StoredRow> read;
+  if (!checkIntegrity(raw) && !checkOwner(raw) && !readRows(raw, path, read)) rows = std::move(read);
+}
+
 void reportUnwritable(const fs::path& path, std::string_view reason) {
   log::error("store: progress cannot be saved in folder ", path.parent_path(), " (", path.filename(), ": ",
              reason, "); values are kept in memory only");
@@ -247,6 +277,7 @@ std::unique_ptr<SaveDatabase> SaveDatabase::open(const fs::path& path, std::vect
   }
   if (c.problem) {
     reportUnwritable(path, c.problem.reason);
+    if (rows.empty()) readWithoutWriting(path, rows);
     return nullptr;
   }
   return std::unique_ptr<SaveDatabase>(

@@ -1,6 +1,8 @@
 // Damaged databases are moved aside, unwritable folders fall back to memory, failed commits retry.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -168,6 +170,34 @@ TEST(StoreUnwritable, AReadOnlyFolderKeepsValuesInMemory) {
   log::Capture capture;
   Store store(dir.path());
   expectMemoryOnly(store, capture, dir.path());
+}
+
+// A save made earlier in a folder that has since become read-only still loads. Run as root, the
+// check drops to an unprivileged user in a child process, since root writes anywhere.
+TEST(StoreUnwritable, ASaveInAReadOnlyFolderStillLoads) {
+  TempDir dir{"orbit-store"};
+  {
+    Store store(dir.path());
+    store.setInt("coin", 42);
+    store.setStringList("Equipments", {"Sword"});
+  }
+  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(dir.path() / "save.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (getuid() == 0 && setuid(65534) != 0) _exit(3);
+    log::setEchoToStderr(false);
+    Store store(dir.path());
+    bool loaded = store.getInt("coin", 0) == 42 && store.getStringList("Equipments", {}) == StringList{"Sword"};
+    _exit(!store.persistent() && loaded ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  fs::permissions(dir.path(), fs::perms::owner_all, fs::perm_options::add);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save did not load in memory; 3: cannot drop to an unprivileged user";
 }
 
 TEST(StoreCommitFailure, KeepsTheChangesAndRetriesAtTheNextCommit) {
