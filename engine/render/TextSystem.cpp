@@ -25,6 +25,26 @@ std::size_t utf8Length(unsigned char c) {
 /// A three- or four-byte sequence: Japanese and other wide scripts, breakable anywhere.
 bool breaksAnywhere(std::string_view ch) { return ch.size() >= 3; }
 
+bool oneOf(std::string_view ch, std::initializer_list<std::string_view> set) {
+  return std::find(set.begin(), set.end(), ch) != set.end();
+}
+
+// Japanese line breaking: closing marks, small kana and the long-vowel mark never begin a line,
+// and opening brackets never end one.
+bool mustNotStartLine(std::string_view ch) {
+  return oneOf(ch, {"、", "。", "，", "．", "」", "』", "）", "】", "〉", "》", "！", "？", "ー", "々", "…", "・",
+                    "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ", "ァ", "ィ", "ゥ", "ェ", "ォ", "ッ", "ャ", "ュ", "ョ"});
+}
+
+bool mustNotEndLine(std::string_view ch) { return oneOf(ch, {"「", "『", "（", "【", "〈", "《"}); }
+
+/// The last character of a token's text.
+std::string_view lastCharacter(std::string_view text) {
+  std::size_t i = text.size();
+  while (i > 0 && (static_cast<unsigned char>(text[i - 1]) & 0xC0) == 0x80) --i;
+  return i > 0 ? text.substr(i - 1) : text;
+}
+
 struct Token {
   enum Kind { Word, Space, Newline, Sprite } kind;
   std::string text;
@@ -39,6 +59,13 @@ std::vector<Token> tokenize(std::string_view text, bool sprites) {
     else
       out.back().text += piece;
   };
+  // A wide character is a token of its own, unless a line-breaking rule glues it to the last one.
+  auto appendWide = [&](std::string_view ch) {
+    bool glue = !out.empty() && out.back().kind == Token::Word &&
+                (mustNotStartLine(ch) || mustNotEndLine(lastCharacter(out.back().text)));
+    if (glue) out.back().text += ch;
+    else out.push_back({Token::Word, std::string(ch)});
+  };
   for (const RichPiece& piece : sprites ? parseInlineSprites(text) : std::vector<RichPiece>{{std::string(text)}}) {
     if (piece.sprite >= 0) {
       out.push_back({Token::Sprite, {}, piece.sprite});
@@ -50,7 +77,7 @@ std::vector<Token> tokenize(std::string_view text, bool sprites) {
       std::string_view ch = s.substr(i, n);
       if (ch == "\n") out.push_back({Token::Newline, {}});
       else if (ch == " ") out.push_back({Token::Space, " "});
-      else if (breaksAnywhere(ch)) out.push_back({Token::Word, std::string(ch)});
+      else if (breaksAnywhere(ch)) appendWide(ch);
       else appendWord(ch);
       i += n;
     }

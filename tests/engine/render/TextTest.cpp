@@ -57,6 +57,15 @@ TEST_F(Text, WrapsBetweenWordsAndBetweenJapaneseCharacters) {
   EXPECT_EQ(jp.lines.size(), 3u);  // 12 characters of 20 pixels, five to a line
   for (const TextLine& line : jp.lines) EXPECT_LE(line.width, 100);
 
+  // Five to a line would start the second line with "。" and end the first with "「".
+  for (const char* sentence : {"ゆうしゃの。けんをひろった", "ゆうしゃ「のけんをひろった"}) {
+    const TextLayout& rules = text->layout(sentence, 20, 100);
+    ASSERT_GE(rules.lines.size(), 2u) << sentence;
+    EXPECT_NE(rules.lines[1].runs[0].text.rfind("。", 0), 0u) << "a closing mark never starts a line";
+    EXPECT_NE(rules.lines[0].runs.back().text.find("「"), rules.lines[0].runs.back().text.size() - 3)
+        << "an opening bracket never ends a line";
+  }
+
   const TextLayout& forced = text->layout("one\ntwo", 20);
   ASSERT_EQ(forced.lines.size(), 2u);
   EXPECT_EQ(forced.lines[1].runs[0].text, "two");
