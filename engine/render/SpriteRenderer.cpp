@@ -57,9 +57,19 @@ Rect SpriteRenderer::bounds() {
   return Rect::fromMinMax(lo, hi);
 }
 
+bool SpriteRenderer::outsideView(const Rect& view, Vec2 position, Vec2 scale) {
+  // A circle around the pivot that holds every corner, however the sprite turns.
+  const SpriteFrame& f = library()->frame(sprite());
+  Vec2 extent = drawMode == SpriteDrawMode::Sliced ? size : f.sizeInUnits();
+  float reach = extent.length() * std::max(std::fabs(scale.x), std::fabs(scale.y));
+  return position.x + reach < view.x || position.x - reach > view.x + view.w || position.y + reach < view.y ||
+         position.y - reach > view.y + view.h;
+}
+
 void SpriteRenderer::draw(RenderContext& ctx) {
   if (!hasSprite_ || color.a <= 0) return;
   Placement at{gameObject().position(), gameObject().rotation(), drawScale()};
+  if (outsideView(ctx.view.worldRect(), at.position, at.scale)) return;
   SortKey key = sortKey(ctx.layers);
   if (drawMode == SpriteDrawMode::Sliced) emitSlicedSprite(ctx, key, sprite(), at, size, color);
   else emitSprite(ctx, key, sprite(), at, color);

@@ -47,6 +47,7 @@ class SpriteRenderer : public DrawableComponent {
 
  private:
   SpriteLibrary* library() const;
+  bool outsideView(const Rect& view, Vec2 position, Vec2 scale);
 
   std::string spriteName_;
   SpriteId sprite_ = SpriteLibrary::kPlaceholder;

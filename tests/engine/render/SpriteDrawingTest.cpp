@@ -158,5 +158,20 @@ TEST_F(SpriteDrawing, DrawCallsFollowPagesAndLayerRunsNotSprites) {
   EXPECT_EQ(renderer().stats().drawCalls, 2);
 }
 
+TEST_F(SpriteDrawing, SpritesWhollyOutsideTheViewAreSkipped) {
+  addSolid("s", 16, 16, kBlue);
+  spriteAt("s", {0, 0});
+  spriteAt("s", {40, 0});  // the view spans x -16..16 and y -9..9
+  SpriteRenderer* edge = spriteAt("s", {16.4f, 0});  // part of it still shows
+  SpriteRenderer* turned = spriteAt("s", {-16.6f, 9.6f});
+  turned->gameObject().setRotation(45);  // a corner reaches into the view
+  frame();
+  EXPECT_EQ(renderer().stats().spritesDrawn, 3);
+  EXPECT_COLOR(pixelAtWorld({15.95f, 0}), kBlue);
+  edge->gameObject().setPosition({17.6f, 0});
+  frame();
+  EXPECT_EQ(renderer().stats().spritesDrawn, 2);
+}
+
 }  // namespace
 }  // namespace eng::testing
