@@ -25,6 +25,16 @@ struct TreeQuery {
 };
 
 template <class F>
+struct RayQuery : b2RayCastCallback {
+  explicit RayQuery(F fn) : f(std::move(fn)) {}
+  float ReportFixture(b2Fixture* fixture, const b2Vec2&, const b2Vec2&, float) override {
+    f(fixture);
+    return 1;  // the whole segment: a fast shot meets everything it crossed
+  }
+  F f;
+};
+
+template <class F>
 struct FixtureQuery : b2QueryCallback {
   explicit FixtureQuery(F fn) : f(std::move(fn)) {}
   bool ReportFixture(b2Fixture* fixture) override { return f(fixture); }
@@ -64,7 +74,10 @@ void PhysicsWorld::integrate(Rigidbody& rb, float dt) {
   rb.torque_ = 0;
 
   GameObject& o = rb.gameObject();
+  rb.sweepFrom_ = o.position();
   o.setPosition(o.position() + rb.velocity_ * dt);
+  rb.sweepTo_ = o.position();
+  rb.swept_ = true;
   if (w != 0) o.setRotation(o.rotation() + w * dt);
   b2Transform xf = poseOf(o);
   b2Vec2 moved = dt * v;
@@ -86,9 +99,29 @@ bool PhysicsWorld::projectilesMayMeet() const {
   return false;
 }
 
+bool PhysicsWorld::meets(int layer, const b2Fixture& f) const {
+  const b2Filter& filter = f.GetFilterData();
+  return (filter.categoryBits & layerMasks_[layer]) && (filter.maskBits & layerBit(layer));
+}
+
+// Between two steps a fast body can jump past a thin wall or a terrain outline that no overlap
+// at either end would show: what its centre's path crossed counts as touched too. A teleport
+// (the game setting the position) is no path.
+void PhysicsWorld::sweep(Rigidbody& rb, Collider& own, int layer) {
+  if (!rb.swept_ || rb.gameObject().position() != rb.sweepTo_) return;
+  if ((rb.sweepTo_ - rb.sweepFrom_).lengthSquared() < 1e-8f) return;
+  RayQuery crossed([&](b2Fixture* f) {
+    Collider* other = reinterpret_cast<Collider*>(f->GetUserData().pointer);
+    if (meets(layer, *f) && !isTouching(rb, own, *other) && !isIgnoringCollision(own, *other))
+      touch(rb, own, *other);
+  });
+  world_->RayCast(&crossed, toB2(rb.sweepFrom_), toB2(rb.sweepTo_));
+}
+
 void PhysicsWorld::findOverlaps(Rigidbody& rb, bool projectilesMeet) {
   b2Transform xf = poseOf(rb.gameObject());
   for (Collider* own : rb.colliders_) {
+    if (!own->shapes_.empty()) sweep(rb, *own, layerOf(*own, own->shapes_.front()));
     for (const Collider::Proxy& p : own->proxies_) {
       const ColliderShape& mine = own->shapes_[static_cast<std::size_t>(p.shape)];
       const int layer = layerOf(*own, mine);
@@ -97,8 +130,7 @@ void PhysicsWorld::findOverlaps(Rigidbody& rb, bool projectilesMeet) {
       mine.shape->ComputeAABB(&box, xf, p.child);
       FixtureQuery fixtures([&](b2Fixture* f) {
         Collider* other = reinterpret_cast<Collider*>(f->GetUserData().pointer);
-        const b2Filter& filter = f->GetFilterData();
-        if (!(filter.categoryBits & mask) || !(filter.maskBits & layerBit(layer))) return true;
+        if (!meets(layer, *f)) return true;
         if (isTouching(rb, *own, *other) || isIgnoringCollision(*own, *other)) return true;
         const b2Transform& fxf = f->GetBody()->GetTransform();
         const b2Shape& shape = *f->GetShape();

@@ -164,6 +164,8 @@ class PhysicsWorld : public System {
   // Hand-moved bodies (PhysicsProjectiles.cpp).
   void stepHandBodies(float dt);
   void integrate(Rigidbody& body, float dt);
+  bool meets(int layer, const b2Fixture& f) const;
+  void sweep(Rigidbody& rb, Collider& own, int layer);
   void findOverlaps(Rigidbody& body, bool projectilesMeet);
   bool isTouching(Rigidbody& body, const Collider& own, const Collider& other) const;
   void touch(Rigidbody& body, Collider& own, Collider& other);

@@ -83,6 +83,8 @@ class Rigidbody : public Component {
   Vec2 force_;
   float torque_ = 0;
   float handMass_ = 1, handInertia_ = 0;
+  Vec2 sweepFrom_, sweepTo_;  // hand-moved bodies: the last step's move, tested for what it crossed
+  bool swept_ = false;
 
   PhysicsWorld* world_ = nullptr;
   b2Body* body_ = nullptr;

@@ -104,3 +104,31 @@ TEST_F(Terrain, MirroredTerrainStillCollidesOnTheOutside) {
 
 }  // namespace
 }  // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+// A shot fast enough to jump past a wall's outline between two steps still meets the wall.
+TEST_F(PhysicsTest, AFastTriggerShotDoesNotJumpThroughTerrainOrThinWalls) {
+  object("block", {10, 0})->addComponent<TilemapCollider>()->setGrid(3, 3, std::vector<bool>(9, true));
+  wall("plank", {20, 6}, {0.2f, 4});
+  struct Case {
+    Vec2 start, velocity;
+    const char* expected;
+  };
+  for (const Case& c : {Case{{0, 1.5f}, {150, 0}, "triggerEnter block"},  // 3 units a step
+                        Case{{14.5f, 6}, {300, 0}, "triggerEnter plank"}}) {  // 6 units a step
+    Rigidbody* shot = body("shot", c.start, 9);
+    shot->setGravityScale(0);
+    withCollider<CircleCollider>(shot, true)->setRadius(0.1f);
+    shot->setVelocity(c.velocity);
+    ContactLog* log = logOn(shot->gameObject());
+    step(5);  // contacts of a move show at the start of the next step, as with Box2D's own bodies
+    EXPECT_EQ(log->count(c.expected), 1u) << c.expected;
+    engine.destroy(&shot->gameObject());
+    step();
+  }
+}
+
+}  // namespace
+}  // namespace eng::test
