@@ -52,6 +52,9 @@ class Collider : public Component {
   Vec2 closestPoint(Vec2 point) const;
   /// True while the collider's shapes are in a physics world.
   bool inWorld() const { return world_ != nullptr; }
+  /// Whether the world point lies in an area the collider fills but its shapes do not cover
+  /// (the inside of an outline); queries ask it for points deep inside terrain.
+  virtual bool fillsPoint(Vec2 /*world*/) const { return false; }
 
   void onEnable() override;
   void onDisable() override;

@@ -140,6 +140,8 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, fl
   auto hit = [&](Collider* c, b2Vec2 point, b2Vec2 normal, float fraction) {
     keepNearest(hits, {c, fromB2(point), fromB2(normal), fraction * cast->length, fraction});
   };
+  if (queriesStartInColliders_)
+    for (Collider* inside : overlapPointAll(origin, mask)) hit(inside, toB2(origin), toB2(-direction.normalized()), 0);
   castRayThrough(cast->from, cast->to, mask, [&](Collider* c, b2Vec2 p, b2Vec2 n, float f) {
     hit(c, p, n, f);
     return 1.0f;
@@ -152,6 +154,8 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, flo
                                                 std::uint32_t mask) const {
   auto cast = castOf(origin, direction, distance);
   if (!cast) return std::nullopt;
+  if (queriesStartInColliders_)
+    if (Collider* inside = overlapPoint(origin, mask)) return RaycastHit{inside, origin, -direction.normalized(), 0, 0};
   std::optional<RaycastHit> best;
   castRayThrough(cast->from, cast->to, mask, [&](Collider* c, b2Vec2 p, b2Vec2 n, float f) {
     if (!best || f < best->fraction) best = RaycastHit{c, fromB2(p), fromB2(n), f * cast->length, f};
@@ -209,12 +213,24 @@ std::vector<RaycastHit> PhysicsWorld::circleCastAll(Vec2 origin, float radius, V
 }
 
 Collider* PhysicsWorld::overlapPoint(Vec2 point, std::uint32_t mask) const {
-  Collider* found = nullptr;
+  std::vector<Collider*> all = overlapPointAll(point, mask);
+  return all.empty() ? nullptr : all.front();
+}
+
+std::vector<Collider*> PhysicsWorld::overlapPointAll(Vec2 point, std::uint32_t mask) const {
+  std::vector<Collider*> found;
   b2Vec2 p = toB2(point);
   b2AABB box{p, p};
+  auto add = [&](Collider* c) {
+    if (std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+  };
   forEachShapeIn(box, mask, [&](const ShapeRef& s) {
-    if (found == nullptr && s.shape->TestPoint(s.xf, p)) found = s.collider;
+    if (s.shape->TestPoint(s.xf, p)) add(s.collider);
   });
+  for (Collider* c : areaColliders_)
+    if (passes(static_cast<std::uint16_t>(layerBit(c->gameObject().layer())), mask, c->isTrigger()) &&
+        c->fillsPoint(point))
+      add(c);
   return found;
 }
 

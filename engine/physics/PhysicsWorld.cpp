@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsCallbacks.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TilemapCollider.h"
 
 namespace eng {
 namespace {
@@ -272,10 +273,12 @@ void PhysicsWorld::attachCollider(Collider& collider) {
   }
   build(collider);
   if (owner != nullptr) applyMass(*owner);
+  if (dynamic_cast<TilemapCollider*>(&collider) != nullptr) areaColliders_.push_back(&collider);
 }
 
 void PhysicsWorld::detachCollider(Collider& collider) {
   if (collider.world_ == nullptr) return;
+  std::erase(areaColliders_, &collider);
   unbuild(collider);
   if (Rigidbody* owner = collider.owner_) {
     std::erase(owner->colliders_, &collider);

@@ -74,6 +74,12 @@ class PhysicsWorld : public System {
   std::vector<RaycastHit> circleCastAll(Vec2 origin, float radius, Vec2 direction, float distance = kNoLimit,
                                         std::uint32_t mask = kAllLayers) const;
   Collider* overlapPoint(Vec2 point, std::uint32_t mask = kAllLayers) const;
+  /// Every collider holding the point, the inside of solid terrain included.
+  std::vector<Collider*> overlapPointAll(Vec2 point, std::uint32_t mask = kAllLayers) const;
+  /// Whether a ray that starts inside a collider hits it at distance 0 (on by default, so a
+  /// muzzle buried in a wall sees the wall).
+  bool queriesStartInColliders() const { return queriesStartInColliders_; }
+  void setQueriesStartInColliders(bool start) { queriesStartInColliders_ = start; }
   /// The point of the collider nearest to the given one (the point itself when inside).
   Vec2 closestPoint(const Collider& collider, Vec2 point) const;
 
@@ -185,6 +191,8 @@ class PhysicsWorld : public System {
   b2DynamicTree handTree_;  // shapes of hand-moved bodies
   std::uint16_t layerMasks_[kLayerCount];
   bool queriesHitTriggers_ = true;
+  bool queriesStartInColliders_ = true;
+  std::vector<Collider*> areaColliders_;  // colliders whose inside their shapes do not cover
   std::unordered_set<PairKey, PairKeyHash> ignored_;
 
   std::vector<Rigidbody*> bodies_;      // in Box2D

@@ -1,5 +1,7 @@
 #include "engine/physics/TilemapCollider.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -14,6 +16,11 @@ constexpr float kSmallestCell = 0.02f;
 bool mirrored(const ShapeFrame& f) { return Vec2::cross(f.axisX, f.axisY) < 0; }
 
 }  // namespace
+
+bool TilemapCollider::fillsPoint(Vec2 world) const {
+  Vec2 local = gameObject().inverseTransformPoint(world);
+  return cell(static_cast<int>(std::floor(local.x)), static_cast<int>(std::floor(local.y))) == TerrainCell::Solid;
+}
 
 TerrainCell TilemapCollider::cell(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return TerrainCell::Empty;

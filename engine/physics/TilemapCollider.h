@@ -24,6 +24,8 @@ class TilemapCollider : public Collider {
   void setGrid(int width, int height, const std::function<TerrainCell(int x, int y)>& cell);
   /// Changes one cell and rebuilds the chains.
   void setCell(int x, int y, TerrainCell cell);
+  /// A point in a solid cell (one-way cells have no inside).
+  bool fillsPoint(Vec2 world) const override;
 
   // Designer fields: width, height and cells (0 empty, 1 solid, 2 one-way), row-major from the
   // bottom row.

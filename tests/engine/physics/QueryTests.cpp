@@ -108,3 +108,32 @@ TEST_F(Queries, HandMovedTriggerBodiesAreFoundToo) {
 
 }  // namespace
 }  // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+// A muzzle inside a wall must see the wall: rays that start inside a collider, or inside the
+// solid cells of terrain (whose outline has no inside of its own), hit it at distance 0.
+TEST_F(PhysicsTest, RaysStartingInsideAColliderOrSolidTerrainHitItAtOnce) {
+  object("ground", {0, 0})->addComponent<TilemapCollider>()->setGrid(6, 6, std::vector<bool>(36, true));
+  wall("crate", {20, 2}, {2, 2}, 7);
+  step();
+  std::optional<RaycastHit> inWall = world->raycast({3, 3}, {1, 0}, 1, layerBit(0));
+  ASSERT_TRUE(inWall);
+  EXPECT_EQ(inWall->collider->gameObject().name(), "ground");
+  EXPECT_EQ(inWall->distance, 0);
+  EXPECT_EQ(inWall->point, Vec2(3, 3));
+  EXPECT_FALSE(world->raycast({3, 3}, {1, 0}, 1, layerBit(7))) << "the mask still decides";
+  EXPECT_FALSE(world->raycast({3, 7}, {1, 0}, 1, layerBit(0))) << "above the ground is clear";
+
+  std::vector<RaycastHit> all = world->raycastAll({20, 2}, {-1, 0}, 30);
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0].collider->gameObject().name(), "crate");
+  EXPECT_EQ(all[0].distance, 0);
+  EXPECT_EQ(all[1].collider->gameObject().name(), "ground");
+  EXPECT_NEAR(all[1].distance, 14, 1e-4);
+  EXPECT_EQ(world->overlapPoint({1.5f, 4.5f}, layerBit(0))->gameObject().name(), "ground");
+}
+
+}  // namespace
+}  // namespace eng::test
