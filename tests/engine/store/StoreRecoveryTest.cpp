@@ -60,6 +60,9 @@ struct Damage {
   std::function<void(const fs::path& dataDir)> apply;
 };
 
+// Test logs name the damage rather than dump the case's bytes.
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
 const Damage kDamages[] = {
     {"EmptyFile", [](const fs::path& dir) { writeBytes(dir / "save.db", ""); }},
     {"Garbage", [](const fs::path& dir) { writeBytes(dir / "save.db", garbage(8192)); }},
