@@ -23,8 +23,6 @@ class Recorder : public Component {
   void lateUpdate() override { note("late"); }
   void onDisable() override { note("disable"); }
   void onDestroy() override { note("destroy"); }
-  void KnockBack(Vec2 push) override { note("knock " + std::to_string(static_cast<int>(push.x))); }
-  void Damaged() override { note("damaged"); }
 
   void note(const std::string& what) {
     if (journal) journal->push_back(label + ":" + what);
