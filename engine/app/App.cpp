@@ -1,13 +1,11 @@
 #include "engine/app/App.h"
 
-#include "engine/app/SandboxControls.h"
-#include "engine/app/TiledStage.h"
-
 #include <SDL.h>
-#include <unistd.h>
 
 #include <iostream>
 
+#include "engine/app/SandboxControls.h"
+#include "engine/app/TiledStage.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/data/AssetLoader.h"
@@ -61,14 +59,15 @@ class WindowShortcuts : public System {
  public:
   WindowShortcuts(Input& input, Renderer& renderer) : input_(input), renderer_(renderer) {}
   void beginFrame() override {
-    bool alt = input_.key(keyFromName("Left Alt")) || input_.key(keyFromName("Right Alt"));
-    if (input_.keyDown(keyFromName("F11")) || (alt && input_.keyDown(keyFromName("Return"))))
-      renderer_.toggleFullscreen();
+    bool alt = input_.key(leftAlt_) || input_.key(rightAlt_);
+    if (input_.keyDown(f11_) || (alt && input_.keyDown(enter_))) renderer_.toggleFullscreen();
   }
 
  private:
   Input& input_;
   Renderer& renderer_;
+  const Key f11_ = keyFromName("F11"), enter_ = keyFromName("Return");
+  const Key leftAlt_ = keyFromName("Left Alt"), rightAlt_ = keyFromName("Right Alt");
 };
 
 }  // namespace
