@@ -1,25 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "tests/support/Files.h"
 #include "tests/support/TestGame.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using eng::testing::readFile;
 using eng::testing::TempDir;
 using eng::testing::TestGame;
-
-std::string readAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using eng::testing::writeFile;
 
 // One random damage of the kinds a half-written or hand-edited file shows.
 std::string damage(std::string text, eng::Random& random) {
@@ -55,8 +49,7 @@ TEST(DamagedAssetsTest, TheGameRunsOnWhateverIsWrongWithItsDataFiles) {
     TempDir assets("orbit-damaged");
     fs::copy(source, assets.path(), fs::copy_options::recursive);
     const fs::path& victim = dataFiles[static_cast<std::size_t>(random.range(0, int(dataFiles.size())))];
-    std::ofstream(assets.path() / victim, std::ios::binary | std::ios::trunc)
-        << damage(readAll(source / victim), random);
+    writeFile(assets.path() / victim, damage(readFile(source / victim), random));
     setenv("ORBIT_ASSETS", assets.path().c_str(), 1);
     {
       TestGame game;

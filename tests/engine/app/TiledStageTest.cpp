@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "engine/app/TiledStage.h"
 #include "engine/core/Log.h"
 #include "engine/data/TiledMap.h"
 #include "engine/physics/ShapeColliders.h"
 #include "engine/physics/TilemapCollider.h"
 #include "engine/render/Tilemap.h"
+#include "tests/support/Files.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -48,9 +47,7 @@ TEST(TiledStageTest, BuildsTilesTerrainWaterAndPlacedTemplates) {
     o->addComponent<Marker>()->setTypeName("Marker");
     return o;
   });
-  const auto file = game.dataDir() / "map.tmj";
-  std::ofstream(file) << kMap;
-  std::optional<eng::TiledMap> map = eng::loadTiledMap(file);
+  std::optional<eng::TiledMap> map = eng::loadTiledMap(eng::testing::writeFile(game.dataDir() / "map.tmj", kMap));
   ASSERT_TRUE(map);
 
   eng::log::Capture log;

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/data/ComponentRegistry.h"
+#include "tests/support/Files.h"
 #include "tests/support/TempDir.h"
 
 namespace eng::testing {
@@ -35,12 +35,6 @@ inline void registerTestComponents(ComponentRegistry& registry) {
       .field("target", &Spinner::target)
       .field("buddy", &Spinner::buddy);
   registry.add<Tint>("Tint").field("color", &Tint::color);
-}
-
-inline std::filesystem::path writeFile(const std::filesystem::path& path, const std::string& text) {
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-  return path;
 }
 
 inline EngineConfig fixedFrames() {

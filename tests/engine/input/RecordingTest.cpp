@@ -1,5 +1,3 @@
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -8,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "tests/support/Files.h"
 #include "tests/support/TempDir.h"
 
 using namespace eng;
@@ -31,13 +30,6 @@ class InputWatcher : public Component {
     frames->push_back(line.str());
   }
 };
-
-std::string readFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
 
 class Recording : public InputFixture {
  protected:

@@ -7,24 +7,15 @@
 #include <fstream>
 #include <functional>
 #include <random>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "tests/engine/store/StoreTestSupport.h"
+#include "tests/support/Files.h"
 
 namespace eng::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::string readBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::string joined(const log::Capture& capture) {
   std::string all;
@@ -64,8 +55,8 @@ struct Damage {
 void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
 
 const Damage kDamages[] = {
-    {"EmptyFile", [](const fs::path& dir) { writeBytes(dir / "save.db", ""); }},
-    {"Garbage", [](const fs::path& dir) { writeBytes(dir / "save.db", garbage(8192)); }},
+    {"EmptyFile", [](const fs::path& dir) { writeFile(dir / "save.db", ""); }},
+    {"Garbage", [](const fs::path& dir) { writeFile(dir / "save.db", garbage(8192)); }},
     {"Truncated",
      [](const fs::path& dir) {
        writeValidStore(dir);
@@ -74,15 +65,15 @@ const Damage kDamages[] = {
     {"GarbageAfterTheHeader",
      [](const fs::path& dir) {
        writeValidStore(dir);
-       std::string bytes = readBytes(dir / "save.db");
-       writeBytes(dir / "save.db", bytes.substr(0, 100) + garbage(bytes.size() - 100));
+       std::string bytes = readFile(dir / "save.db");
+       writeFile(dir / "save.db", bytes.substr(0, 100) + garbage(bytes.size() - 100));
      }},
     {"ZeroedPage",
      [](const fs::path& dir) {
        writeValidStore(dir);
-       std::string bytes = readBytes(dir / "save.db");
+       std::string bytes = readFile(dir / "save.db");
        std::fill(bytes.begin() + 4096, bytes.begin() + 8192, '\0');
-       writeBytes(dir / "save.db", bytes);
+       writeFile(dir / "save.db", bytes);
      }},
     {"ForeignSchema",
      [](const fs::path& dir) {
@@ -98,7 +89,7 @@ class DamagedStore : public ::testing::TestWithParam<Damage> {
 
 TEST_P(DamagedStore, IsMovedAsideWithOneLineAndAFreshStoreBegins) {
   GetParam().apply(folder.path());
-  const std::string original = readBytes(folder.database());
+  const std::string original = readFile(folder.database());
   {
     log::Capture capture;
     auto store = folder.open();
@@ -110,7 +101,7 @@ TEST_P(DamagedStore, IsMovedAsideWithOneLineAndAFreshStoreBegins) {
     std::vector<fs::path> broken = folder.brokenFiles();
     ASSERT_EQ(broken.size(), 1u);
     EXPECT_NE(line.find(broken[0].filename().string()), std::string::npos) << line;
-    EXPECT_EQ(readBytes(broken[0]), original);
+    EXPECT_EQ(readFile(broken[0]), original);
     store->setInt("coin", 3);
   }
   log::Capture capture;
@@ -156,7 +147,7 @@ void expectMemoryOnly(Store& store, const log::Capture& capture, const fs::path&
 
 TEST(StoreUnwritable, AFolderThatCannotBeCreatedKeepsValuesInMemory) {
   TempDir dir{"orbit-store"};
-  writeBytes(dir.path() / "plain-file", "x");
+  writeFile(dir.path() / "plain-file", "x");
   const fs::path folder = dir.path() / "plain-file" / "data";
   log::Capture capture;
   Store store(folder);

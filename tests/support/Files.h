@@ -1,0 +1,13 @@
+#pragma once
+// Whole files read and written in one call, for tests that prepare or inspect data on disk.
+#include <filesystem>
+#include <string>
+
+namespace eng::testing {
+
+/// The file's bytes; empty when it cannot be read.
+std::string readFile(const std::filesystem::path& file);
+/// Writes the bytes (creating the folder), replacing the file; answers its path.
+std::filesystem::path writeFile(const std::filesystem::path& file, const std::string& bytes);
+
+}  // namespace eng::testing
