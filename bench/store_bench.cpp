@@ -4,29 +4,13 @@
 // CPU time.
 //   build/bench/bench_store_bench
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
 #include "engine/store/Store.h"
+#include "tests/support/TempDir.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-/// A store folder under /tmp, removed afterwards.
-class BenchFolder {
- public:
-  BenchFolder() : path_(fs::path("/tmp") / ("orbit-store-bench-" + std::to_string(getpid()))) {
-    fs::remove_all(path_);
-  }
-  ~BenchFolder() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 constexpr int kKeys = 30;
 constexpr int kKeysInDefaultFile = 20;
@@ -74,7 +58,7 @@ int readSaveMoment(const eng::Store& store) {
 }
 
 void BM_SaveMoment(benchmark::State& state) {
-  BenchFolder folder;
+  eng::testing::TempDir folder("orbit-store-bench");
   eng::Store store(folder.path());
   if (!store.persistent()) state.SkipWithError("the store could not be opened for writing");
   int round = 0;
@@ -91,7 +75,7 @@ BENCHMARK(BM_SaveMoment)
     ->DisplayAggregatesOnly();
 
 void BM_LoadAtStart(benchmark::State& state) {
-  BenchFolder folder;
+  eng::testing::TempDir folder("orbit-store-bench");
   {
     eng::Store store(folder.path());
     writeSaveMoment(store, 1);
