@@ -74,6 +74,7 @@ class WindowShortcuts : public System {
 
 void App::addModules() {
   Engine& e = *engine_;
+  e.provide<App>(this);
   e.provide<ComponentRegistry>(&registry_);
   e.provide<AssetLibrary>(&assets_);
   // Input first: it sets how the mouse and touches are told apart before video starts, and it

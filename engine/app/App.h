@@ -51,6 +51,7 @@ class App {
   Audio& audio() { return *audio_; }
   const AppOptions& options() const { return options_; }
   const std::filesystem::path& dataDir() const { return dataDir_; }
+  const std::filesystem::path& assetsRoot() const { return assetsRoot_; }
 
   /// The assets folder: $ORBIT_ASSETS, else assets/ beside or above the executable, else the
   /// source tree's.

@@ -15,7 +15,9 @@ namespace eng {
 
 void TiledStage::awake() {
   if (map.empty()) return;
-  if (std::optional<TiledMap> tiled = loadTiledMap(App::findAssetsRoot() / map)) build(*tiled);
+  const App* app = engine().get<App>();
+  const std::filesystem::path root = app ? app->assetsRoot() : App::findAssetsRoot();
+  if (std::optional<TiledMap> tiled = loadTiledMap(root / map)) build(*tiled);
 }
 
 void TiledStage::build(const TiledMap& tiled) {
