@@ -94,7 +94,7 @@ void Engine::dontDestroyOnLoad(GameObject* object) {
 }
 
 GameObject* Engine::findWithTag(std::string_view tag) const {
-  auto it = tags_.find(std::string(tag));
+  auto it = tags_.find(tag);
   if (it == tags_.end()) return nullptr;
   for (GameObject* o : it->second)
     if (!o->destroying_ && o->activeInHierarchy()) return o;
@@ -103,7 +103,7 @@ GameObject* Engine::findWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
-  auto it = tags_.find(std::string(tag));
+  auto it = tags_.find(tag);
   if (it == tags_.end()) return out;
   for (GameObject* o : it->second)
     if (!o->destroying_ && o->activeInHierarchy()) out.push_back(o);
@@ -288,11 +288,11 @@ void Engine::defineTemplate(std::string name, TemplateBuilder builder) {
   templates_[std::move(name)] = std::move(builder);
 }
 
-bool Engine::hasTemplate(std::string_view name) const { return templates_.count(std::string(name)) > 0; }
+bool Engine::hasTemplate(std::string_view name) const { return templates_.find(name) != templates_.end(); }
 
 GameObject* Engine::instantiate(std::string_view name, Vec2 position, float rotation, GameObject* parent,
                                 const std::function<void(GameObject&)>& configure) {
-  auto it = templates_.find(std::string(name));
+  auto it = templates_.find(name);
   if (it == templates_.end()) {
     log::error("unknown template \"", name, "\"");
     return nullptr;
@@ -309,10 +309,10 @@ GameObject* Engine::instantiate(std::string_view name, Vec2 position, float rota
 
 void Engine::defineScene(std::string name, SceneSource source) { scenes_[std::move(name)] = std::move(source); }
 
-bool Engine::hasScene(std::string_view name) const { return scenes_.count(std::string(name)) > 0; }
+bool Engine::hasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
 
 SceneSource Engine::sourceFor(std::string_view name) const {
-  auto it = scenes_.find(std::string(name));
+  auto it = scenes_.find(name);
   if (it != scenes_.end()) return it->second;
   log::error("unknown scene \"", name, "\"");
   return nullptr;

@@ -191,9 +191,16 @@ class Engine {
 
   std::unique_ptr<Scene> scene_;
   Scene persistent_{"DontDestroyOnLoad"};
-  std::unordered_map<std::string, TemplateBuilder> templates_;
-  std::unordered_map<std::string, SceneSource> scenes_;
-  std::unordered_map<std::string, std::vector<GameObject*>> tags_;
+  // Looked up by string_view without building a string: tag searches run every frame.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+  };
+  template <class T>
+  using ByName = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+  ByName<TemplateBuilder> templates_;
+  ByName<SceneSource> scenes_;
+  ByName<std::vector<GameObject*>> tags_;
 
   std::vector<Component*> lists_[3];
   std::size_t holes_[3] = {0, 0, 0};
