@@ -1,21 +1,22 @@
 #include "game/core/GameSetup.h"
 
-#include "game/core/StartUpScene.h"
+#include "game/core/Registration.h"
 
 namespace game {
-namespace {
-
-void registerCoreComponents(eng::ComponentRegistry& registry) {
-  registry.add<StartUpScene>("StartUpScene").field("progressSlider", &StartUpScene::progressSlider);
-}
-
-}  // namespace
 
 eng::GameSetup gameSetup() {
   eng::GameSetup setup;
   setup.title = "Orbit Knight";
   setup.bootScene = "Boot";
-  setup.registerComponents = registerCoreComponents;
+  setup.registerComponents = [](eng::ComponentRegistry& registry) {
+    registerCoreComponents(registry);
+    registerFlowComponents(registry);
+    registerPlayerComponents(registry);
+    registerAnimationComponents(registry);
+    registerCombatComponents(registry);
+    registerUiComponents(registry);
+    registerWorldComponents(registry);
+  };
   return setup;
 }
 

@@ -1,0 +1,37 @@
+#include "game/combat/Element.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+
+namespace game {
+
+int* Element::Resistance::field(Type type) {
+  switch (type) {
+    case Type::Electric: return &Electric;
+    case Type::Poison: return &Poison;
+    case Type::Water: return &Water;
+    case Type::Curse: return &Curse;
+    case Type::Thermal: return &Thermal;
+    default: return nullptr;
+  }
+}
+
+int Element::Resistance::Get(Type type) const {
+  const int* value = const_cast<Resistance*>(this)->field(type);
+  return value ? *value : None;
+}
+
+void Element::Resistance::Add(Type type, int volume) {
+  if (int* value = field(type)) *value = std::clamp(*value + volume, kLowest, kHighest);
+}
+
+void Element::Resistance::MAXING() {
+  for (Type type : {Type::Electric, Type::Poison, Type::Water, Type::Curse, Type::Thermal}) *field(type) = kHighest;
+}
+
+std::int32_t IntMinMax::GetRandom(bool includeMax) const {
+  return eng::Engine::current()->random().range(min, includeMax ? max + 1 : max);
+}
+
+}  // namespace game

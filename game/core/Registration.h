@@ -1,0 +1,16 @@
+#pragma once
+// Each subsystem registers its component types (and the fields data may set) in its own file;
+// the game setup calls them all.
+#include "engine/data/ComponentRegistry.h"
+
+namespace game {
+
+void registerCoreComponents(eng::ComponentRegistry& registry);
+void registerFlowComponents(eng::ComponentRegistry& registry);
+void registerPlayerComponents(eng::ComponentRegistry& registry);
+void registerAnimationComponents(eng::ComponentRegistry& registry);
+void registerCombatComponents(eng::ComponentRegistry& registry);
+void registerUiComponents(eng::ComponentRegistry& registry);
+void registerWorldComponents(eng::ComponentRegistry& registry);
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/core/Registration.h"
+
+namespace game {
+
+void registerAnimationComponents(eng::ComponentRegistry& registry) { (void)registry; }
+
+}  // namespace game
