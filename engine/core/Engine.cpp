@@ -103,10 +103,7 @@ GameObject* Engine::findWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
-  auto it = tags_.find(tag);
-  if (it == tags_.end()) return out;
-  for (GameObject* o : it->second)
-    if (!o->destroying_ && o->activeInHierarchy()) out.push_back(o);
+  forEachWithTag(tag, [&](GameObject& o) { out.push_back(&o); });
   return out;
 }
 
@@ -292,6 +289,17 @@ bool Engine::hasTemplate(std::string_view name) const { return templates_.find(n
 
 GameObject* Engine::instantiate(std::string_view name, Vec2 position, float rotation, GameObject* parent,
                                 const std::function<void(GameObject&)>& configure) {
+  return construct(name, parent, [&](GameObject& root) {
+    root.setPosition(position);
+    root.setRotation(rotation);
+    if (configure) configure(root);
+  });
+}
+
+GameObject* Engine::instantiate(std::string_view name) { return construct(name, nullptr, nullptr); }
+
+GameObject* Engine::construct(std::string_view name, GameObject* parent,
+                              const std::function<void(GameObject&)>& place) {
   auto it = templates_.find(name);
   if (it == templates_.end()) {
     log::error("unknown template \"", name, "\"");
@@ -299,11 +307,7 @@ GameObject* Engine::instantiate(std::string_view name, Vec2 position, float rota
   }
   ConstructionScope scope(*this);
   GameObject* root = it->second(*this, parent);
-  if (root != nullptr) {
-    root->setPosition(position);
-    root->setRotation(rotation);
-    if (configure) configure(*root);
-  }
+  if (root != nullptr && place) place(*root);
   return root;
 }
 

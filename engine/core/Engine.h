@@ -96,6 +96,15 @@ class Engine {
   // Finding. Tag and type searches see active objects only; name search sees all.
   GameObject* findWithTag(std::string_view tag) const;
   std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  /// Visits the active objects carrying the tag in the order findAllWithTag lists them,
+  /// without building a list (for searches run many times a frame). visit must not retag.
+  template <class Visit>
+  void forEachWithTag(std::string_view tag, Visit&& visit) const {
+    auto it = tags_.find(tag);
+    if (it == tags_.end()) return;
+    for (GameObject* o : it->second)
+      if (!o->destroyed() && o->activeSelf() && (o->parent() == nullptr || o->activeInHierarchy())) visit(*o);
+  }
   GameObject* find(std::string_view name) const;
   template <class T>
   T* findObjectOfType() const {
@@ -129,6 +138,8 @@ class Engine {
   GameObject* instantiate(std::string_view name, Vec2 position, float rotation = 0,
                           GameObject* parent = nullptr,
                           const std::function<void(GameObject&)>& configure = nullptr);
+  /// Creates a template's objects where the template itself puts them.
+  GameObject* instantiate(std::string_view name);
 
   // Scenes.
   void defineScene(std::string name, SceneSource source);
@@ -160,6 +171,8 @@ class Engine {
 
  private:
   struct ConstructionScope;
+  /// Builds a template's objects and lets place() set the root up before anything awakes.
+  GameObject* construct(std::string_view name, GameObject* parent, const std::function<void(GameObject&)>& place);
   struct DelayedDestroy {
     ObjectRef object;
     double at;

@@ -1,6 +1,7 @@
 #include "game/combat/Element.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 
@@ -28,6 +29,13 @@ void Element::Resistance::Add(Type type, int volume) {
 
 void Element::Resistance::MAXING() {
   for (Type type : {Type::Electric, Type::Poison, Type::Water, Type::Curse, Type::Thermal}) *field(type) = kHighest;
+}
+
+std::int32_t Element::Apply(const IntMinMax& damage, const Resistance& TargetResis) {
+  const float a = static_cast<float>(damage.GetRandom(true));
+  const float q = static_cast<float>(TargetResis.Get(damage.element)) / 100.0f;
+  // The default rounding mode takes halves to the even neighbour.
+  return static_cast<std::int32_t>(std::nearbyint(a / q));
 }
 
 std::int32_t IntMinMax::GetRandom(bool includeMax) const {

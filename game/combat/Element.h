@@ -5,6 +5,8 @@
 
 namespace game {
 
+struct IntMinMax;
+
 struct Element {
   enum class Type : std::int32_t { None = 0, Electric = 1, Poison = 2, Water = 3, Curse = 4, Thermal = 5 };
 
@@ -31,6 +33,10 @@ struct Element {
   };
 
   Resistance resistance;
+
+  /// One damage roll against a target: a uniform roll of the range divided, in single
+  /// precision, by the target's resistance / 100, taken to the nearest int (halves to even).
+  static std::int32_t Apply(const IntMinMax& damage, const Resistance& TargetResis);
 };
 
 /// A damage range (both ends included when rolled) with its element; also a plain int range.

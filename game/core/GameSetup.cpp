@@ -1,6 +1,7 @@
 #include "game/core/GameSetup.h"
 
 #include "game/core/Registration.h"
+#include "game/core/RunState.h"
 
 namespace game {
 
@@ -16,7 +17,10 @@ eng::GameSetup gameSetup() {
     registerCombatComponents(registry);
     registerUiComponents(registry);
     registerWorldComponents(registry);
+    registerWeaponComponents(registry);
+    registerItemComponents(registry);
   };
+  setup.prepare = [](eng::Engine&) { startNewRun(); };
   return setup;
 }
 

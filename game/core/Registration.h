@@ -12,5 +12,7 @@ void registerAnimationComponents(eng::ComponentRegistry& registry);
 void registerCombatComponents(eng::ComponentRegistry& registry);
 void registerUiComponents(eng::ComponentRegistry& registry);
 void registerWorldComponents(eng::ComponentRegistry& registry);
+void registerWeaponComponents(eng::ComponentRegistry& registry);
+void registerItemComponents(eng::ComponentRegistry& registry);
 
 }  // namespace game

@@ -1,7 +1,22 @@
+#include "engine/audio/ClipField.h"
 #include "game/core/Registration.h"
+#include "game/player/Controlling.h"
+#include "game/player/PlayerHealth.h"
+#include "game/player/PlayerMove.h"
+#include "game/player/PlayerStyle.h"
 
 namespace game {
 
-void registerPlayerComponents(eng::ComponentRegistry& registry) { (void)registry; }
+void registerPlayerComponents(eng::ComponentRegistry& registry) {
+  registry.add<PlayerHealth>("PlayerHealth")
+      .field("bodyPrefab", &PlayerHealth::bodyPrefab)
+      .field("deathSound", &PlayerHealth::deathSound);
+  registry.add<PlayerStyle>("PlayerStyle");
+  registry.add<PlayerMove>("PlayerMove").field("rig2d", &PlayerMove::rig2d).field("col2d", &PlayerMove::col2d);
+  registry.add<Land>("Land").field("pm", &Land::pm);
+  registry.add<Controlling>("Controlling")
+      .field("firstTouch_image", &Controlling::firstTouch_image)
+      .field("currentTouch_image", &Controlling::currentTouch_image);
+}
 
 }  // namespace game

@@ -1,7 +1,38 @@
+#include "engine/audio/ClipField.h"
 #include "game/core/Registration.h"
+#include "game/ui/GameSetting.h"
+#include "game/ui/OptionUI.h"
+#include "game/ui/SoundPlayer.h"
 
 namespace game {
 
-void registerUiComponents(eng::ComponentRegistry& registry) { (void)registry; }
+void registerUiComponents(eng::ComponentRegistry& registry) {
+  registry.add<GameSetting>("GameSetting")
+      .field("chordKey1", &GameSetting::chordKey1)
+      .field("chordKey2", &GameSetting::chordKey2);
+  registry.add<SoundPlayer>("SoundPlayer")
+      .field("effectVolume", &SoundPlayer::effectVolume)
+      .field("musicVolume", &SoundPlayer::musicVolume)
+      .field("musicLoop", &SoundPlayer::musicLoop);
+  registry.add<OptionUI>("OptionUI")
+      .field("bgm", &OptionUI::bgm)
+      .field("se", &OptionUI::se)
+      .field("text", &OptionUI::text)
+      .field("start", &OptionUI::start)
+      .field("privacy", &OptionUI::privacy)
+      .field("PrivacyURL", &OptionUI::PrivacyURL)
+      .field("LanguageText", &OptionUI::LanguageText)
+      .field("StartText", &OptionUI::StartText)
+      .field("PrivacyPolicyText", &OptionUI::PrivacyPolicyText);
+  registry.add<OpenCloseOptionUI>("OpenCloseOptionUI")
+      .field("option", &OpenCloseOptionUI::option)
+      .field("openclose", &OpenCloseOptionUI::openclose)
+      .field("open", &OpenCloseOptionUI::open)
+      .field("close", &OpenCloseOptionUI::close)
+      .field("isOpen", &OpenCloseOptionUI::isOpen);
+  registry.add<SetTextByLanguage>("SetTextByLanguage")
+      .field("localizedString", &SetTextByLanguage::localizedString)
+      .field("tmproUGUI_text", &SetTextByLanguage::tmproUGUI_text);
+}
 
 }  // namespace game

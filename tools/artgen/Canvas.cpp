@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <fstream>
 
 namespace artgen {
 
@@ -91,6 +92,22 @@ bool Canvas::savePng(const std::filesystem::path& file) const {
   if (!ok) std::fprintf(stderr, "cannot write %s: %s\n", file.string().c_str(), IMG_GetError());
   SDL_FreeSurface(s);
   return ok;
+}
+
+bool savePixelMap(const std::vector<std::string>& rows, const std::filesystem::path& file, bool outlined) {
+  Canvas c(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
+  c.draw(0, 0, rows);
+  if (outlined) c.outline(paletteColour('k'));
+  return c.savePng(file);
+}
+
+bool saveSlicedPixelMap(const std::vector<std::string>& rows, const std::filesystem::path& dir,
+                        const std::string& name, int border) {
+  std::ofstream json(dir / (name + ".json"));
+  json << "{\n  \"pixelsPerUnit\": 16,\n  \"frames\": [{\"name\": \"" << name << "\", \"x\": 0, \"y\": 0, \"w\": "
+       << rows[0].size() << ", \"h\": " << rows.size() << ", \"border\": [" << border << ", " << border << ", " << border
+       << ", " << border << "]}]\n}\n";
+  return json.good() && savePixelMap(rows, dir / (name + ".png"));
 }
 
 }  // namespace artgen

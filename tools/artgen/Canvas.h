@@ -34,4 +34,10 @@ class Canvas {
   std::vector<Rgba> pixels_;
 };
 
+/// Draws a pixel map (optionally with the dark outline) and writes it as a PNG.
+bool savePixelMap(const std::vector<std::string>& rows, const std::filesystem::path& file, bool outlined = false);
+/// Writes a one-frame sheet whose sidecar JSON gives the nine-slice border on every side.
+bool saveSlicedPixelMap(const std::vector<std::string>& rows, const std::filesystem::path& dir,
+                        const std::string& name, int border);
+
 }  // namespace artgen

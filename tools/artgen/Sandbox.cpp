@@ -92,12 +92,6 @@ const std::vector<Rows> kDigits = {
     {".www.", "w...w", "w...w", ".wwww", "....w", "...w.", ".ww.."},
 };
 
-bool save(const Rows& rows, const std::filesystem::path& file, bool outlined = false) {
-  Canvas c(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
-  c.draw(0, 0, rows);
-  if (outlined) c.outline(paletteColour('k'));
-  return c.savePng(file);
-}
 
 Rows waterTile(bool surface) {
   Rows rows(16, std::string(16, 'C'));
@@ -108,15 +102,6 @@ Rows waterTile(bool surface) {
   for (int y = surface ? 8 : 0; y < 16; ++y) rows[static_cast<std::size_t>(y)] = std::string(16, 'c');
   if (!surface) rows[5] = "cccCcccccccCcccc";
   return rows;
-}
-
-// A one-frame sheet: the sidecar gives the nine-slice border (left, bottom, right, top).
-bool saveSliced(const Rows& rows, const std::filesystem::path& dir, const std::string& name, int border) {
-  std::ofstream json(dir / (name + ".json"));
-  json << "{\n  \"pixelsPerUnit\": 16,\n  \"frames\": [{\"name\": \"" << name << "\", \"x\": 0, \"y\": 0, \"w\": "
-       << rows[0].size() << ", \"h\": " << rows.size() << ", \"border\": [" << border << ", " << border << ", " << border
-       << ", " << border << "]}]\n}\n";
-  return json.good() && save(rows, dir / (name + ".png"));
 }
 
 bool saveDigits(const std::filesystem::path& dir) {
@@ -138,12 +123,12 @@ bool saveDigits(const std::filesystem::path& dir) {
 bool drawSandbox(const std::filesystem::path& root) {
   const auto dir = root / "sandbox";
   std::filesystem::create_directories(dir);
-  bool ok = save(kGround, dir / "ground.png") && save(kSoil, dir / "soil.png") &&
-            save(kPlatform, dir / "platform.png") && save(waterTile(true), dir / "water.png") &&
-            save(waterTile(false), dir / "water_deep.png") && save(kCrate, dir / "crate.png") &&
-            save(kBall, dir / "ball.png") && save(kSword, dir / "sword.png") && save(kGlow, dir / "glow.png") &&
-            save(kSpark, dir / "spark.png") && saveSliced(kPanel, dir, "panel", 5) &&
-            saveSliced(kBalloon, dir, "balloon", 5) && save(kKnob, dir / "knob.png");
+  bool ok = savePixelMap(kGround, dir / "ground.png") && savePixelMap(kSoil, dir / "soil.png") &&
+            savePixelMap(kPlatform, dir / "platform.png") && savePixelMap(waterTile(true), dir / "water.png") &&
+            savePixelMap(waterTile(false), dir / "water_deep.png") && savePixelMap(kCrate, dir / "crate.png") &&
+            savePixelMap(kBall, dir / "ball.png") && savePixelMap(kSword, dir / "sword.png") && savePixelMap(kGlow, dir / "glow.png") &&
+            savePixelMap(kSpark, dir / "spark.png") && saveSlicedPixelMap(kPanel, dir, "panel", 5) &&
+            saveSlicedPixelMap(kBalloon, dir, "balloon", 5) && savePixelMap(kKnob, dir / "knob.png");
   return ok && saveDigits(dir);
 }
 

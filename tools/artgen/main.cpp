@@ -2,7 +2,11 @@
 //   artgen <sprites folder>
 #include <cstdio>
 
+#include "tools/artgen/Icons.h"
+#include "tools/artgen/Interface.h"
+#include "tools/artgen/Player.h"
 #include "tools/artgen/Sandbox.h"
+#include "tools/artgen/Tiles.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -10,6 +14,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!artgen::drawSandbox(argv[1])) return 1;
+  if (!artgen::drawInterface(argv[1])) return 1;
+  if (!artgen::drawPlayer(argv[1])) return 1;
+  if (!artgen::drawIcons(argv[1])) return 1;
+  if (!artgen::drawTiles(argv[1])) return 1;
   std::printf("sprites written to %s\n", argv[1]);
   return 0;
 }

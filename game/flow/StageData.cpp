@@ -1,0 +1,67 @@
+#include "game/flow/StageData.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/data/MemberReader.h"
+
+namespace game {
+namespace {
+
+// Each entry of an array member, read through its own reader; a missing array is logged.
+template <class Visit>
+void forEachEntry(const eng::MemberReader& reader, std::string_view key, Visit visit) {
+  const eng::Value* list = reader.array(key);
+  if (!list || !list->isArray()) {
+    reader.error(key, "expected an array");
+    return;
+  }
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    visit(eng::MemberReader((*list)[i], reader.file(), eng::itemPath(reader.at(key), i)));
+  }
+}
+
+}  // namespace
+
+StageData StageData::read(const eng::Value& asset, std::string_view source) {
+  eng::MemberReader reader(asset, source, "");
+  StageData stage;
+  stage.name = reader.string("name");
+  if (std::string music = reader.string("music"); !music.empty()) stage.music = eng::audioClip(music);
+  forEachEntry(reader, "pattern", [&stage](const eng::MemberReader& entry) {
+    std::string layout = entry.string("template");
+    if (layout.empty()) {
+      entry.error("template", "a layout variant needs a template; left out");
+      return;
+    }
+    stage.pattern.push_back({layout, entry.vec2("min"), entry.vec2("max")});
+  });
+  if (stage.pattern.empty()) reader.error("pattern", "the stage has no layout variant");
+  return stage;
+}
+
+Stages Stages::read(const eng::Value& asset, std::string_view source) {
+  eng::MemberReader reader(asset, source, "");
+  Stages stages;
+  for (const AssetRef<StageData>& stage : readAssetList<StageData>(reader, "data")) stages.data.push_back(stage.get());
+  return stages;
+}
+
+StartStage StartStage::read(const eng::Value& asset, std::string_view source) {
+  eng::MemberReader reader(asset, source, "");
+  StartStage table;
+  forEachEntry(reader, "data", [&table](const eng::MemberReader& entry) {
+    const eng::Value* range = entry.object("stagerange");
+    if (!range) {
+      entry.error("stagerange", "an entry needs a range; left out");
+      return;
+    }
+    eng::MemberReader rangeReader(*range, entry.file(), entry.at("stagerange"));
+    Data data;
+    data.stagerange.min = static_cast<int>(rangeReader.integer("min"));
+    data.stagerange.max = static_cast<int>(rangeReader.integer("max"));
+    data.StartStageNumber = static_cast<int>(entry.integer("StartStageNumber"));
+    table.data.push_back(data);
+  });
+  return table;
+}
+
+}  // namespace game

@@ -1,0 +1,300 @@
+#include "game/flow/StageManager.h"
+
+#include <array>
+
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "game/core/SaveStore.h"
+#include "game/items/JewelUnitStatus.h"
+#include "game/items/TradeSystemStatus.h"
+#include "game/player/PlayerHealthStatus.h"
+#include "game/player/PlayerMoveStatus.h"
+#include "game/player/PlayerStyle.h"
+#include "game/ui/SoundPlayer.h"
+#include "game/weapons/InventoryManager.h"
+#include "game/world/WeatherManager.h"
+
+namespace game {
+namespace {
+
+// Enemies, dropped pickups, the three sides' projectiles and allies: what a stage change sweeps.
+constexpr std::array<int, 6> kSweptLayers = {7, 8, 9, 10, 14, 15};
+
+constexpr eng::Vec2 kHubCamera{0, 10};
+
+void saveWeather() {
+  if (WeatherManager* weather = WeatherManager::Instance()) weather->Save();
+}
+
+void saveInventory() {
+  if (InventoryManager* inventory = InventoryManager::Instance()) inventory->SavetheInventoryData();
+}
+
+}  // namespace
+
+void StageManager::awake() {
+  defineCall("LoadStartScene", [this] { LoadStartScene(); });
+  defineCall("StarttheGame", [this] { StarttheGame(); });
+  // A hand-edited negative stage number starts from the first stage.
+  n = std::max(saveStore().getInt("LastLoadedStage", 0), 0);
+  if (inHub()) {
+    if (StartStages* table = StartStages::Instance()) n = table->GetStartStageNumber(n);
+  }
+}
+
+void StageManager::start() {
+  Player = engine().findWithTag("Player");
+  if (eng::GameObject* camera = engine().findWithTag("MainCamera")) cam = camera->getComponent<eng::Camera>();
+  if (!inHub()) showCaption(saved, false);
+  startSequence(cor(n, false));
+}
+
+bool StageManager::inHub() const { return engine().scene().name() == kHubScene; }
+
+int StageManager::stageCount() const { return stages ? static_cast<int>(stages->data.size()) : 0; }
+
+const StageData* StageManager::stage(int stageNumber) const {
+  if (stageNumber < 0 || stageNumber >= stageCount()) return nullptr;
+  return stages->data[static_cast<std::size_t>(stageNumber)];
+}
+
+void StageManager::SetStage(int stageNumber, bool FadeInAnimation) { startSequence(cor(stageNumber, FadeInAnimation)); }
+
+void StageManager::StarttheGame() { startSequence(stg()); }
+
+void StageManager::SetRange(int stageNumber) {
+  const StageData* data = stage(stageNumber);
+  // Frames in which n names no stage (on the way back to the hub) keep the last ranges.
+  if (!data || p < 0 || p >= static_cast<int>(data->pattern.size())) return;
+  const StageData::Pattern& pattern = data->pattern[static_cast<std::size_t>(p)];
+  float s = cam ? cam->halfHeight : 9.0f;
+  float a = 16.0f / 9.0f;
+  if (eng::Renderer* renderer = engine().get<eng::Renderer>(); renderer && renderer->height() > 0) {
+    a = static_cast<float>(renderer->width()) / static_cast<float>(renderer->height());
+  }
+  MOVmin = pattern.min;
+  MOVmax = pattern.max;
+  CAMmin = {pattern.min.x + a * s, pattern.min.y + s};
+  CAMmax = {pattern.max.x - a * s, pattern.max.y - s};
+}
+
+void StageManager::setPanelAlpha(float a) {
+  if (fadepanel) fadepanel->color = {0, 0, 0, a};
+}
+
+void StageManager::showCaption(const eng::Ref<eng::UIText>& caption, bool shown) {
+  if (caption) caption->gameObject().setActive(shown);
+}
+
+eng::Sequence StageManager::FadeOut() {
+  setPanelAlpha(0);
+  co_await eng::nextFrame();
+  for (float counter = 0;;) {
+    counter += engine().time().deltaTime();
+    if (counter >= 1) break;
+    setPanelAlpha(counter);
+    co_await eng::nextFrame();
+  }
+}
+
+eng::Sequence StageManager::FadeIn() {
+  setPanelAlpha(1);
+  co_await eng::nextFrame();
+  for (float counter = 1;;) {
+    counter -= engine().time().deltaTime();
+    if (counter <= 0) break;
+    setPanelAlpha(counter);
+    co_await eng::nextFrame();
+  }
+  if (fadepanel) fadepanel->gameObject().setActive(false);
+}
+
+eng::Sequence StageManager::cor(int stageNumber, bool f) {
+  if (stageNumber >= stageCount()) stageNumber = -1;
+  if (fadepanel) fadepanel->gameObject().setActive(true);
+  if (f) co_await FadeOut();
+  setPanelAlpha(1);
+  showCaption(loading, true);
+  if (loading) loading->text = loadingText.Get();
+  co_await eng::nextFrame();
+
+  const StageData* data = stage(stageNumber);
+  if (!data && !HubWithoutStages()) {
+    // -1 (or any number that names no stage) returns to the hub; the panel stays black.
+    ReturnToHub();
+    co_return;
+  }
+  if (data) {
+    n = stageNumber;
+    p = engine().random().range(0, static_cast<int>(data->pattern.size()));
+    if (!inHub()) {
+      SaveRun();
+      saveStore().setInt("LastLoadedStage", stageNumber);
+    }
+    SaveLook();
+    PlaceStage(*data);
+  }
+  co_await eng::seconds(0.5);
+
+  showCaption(loading, false);
+  startSequence(SavedText());
+  if (data && stagename.UItext) {
+    stagename.name = data->name;
+    stagename.UItext->text = stagename.name;
+    if (stagename.animationText) stagename.animationText->text = stagename.name;
+    startSequence(StageNameAnimation());
+  }
+  co_await FadeIn();
+}
+
+bool StageManager::HubWithoutStages() const {
+  if (!inHub() || stageCount() > 0) return false;
+  // Going back to the hub from a hub with nothing to show would reload it every frame.
+  eng::log::error("StageManager: the hub's stage list is empty; nothing to show");
+  return true;
+}
+
+void StageManager::ReturnToHub() {
+  saveStore().deleteKey("LastLoadedStage");
+  PlayerHealth_Status::Save();
+  PlayerMove_Status::Save();
+  saveInventory();
+  saveWeather();
+  engine().loadScene(kHubScene);
+  JewelUnit_Status::Save();
+  TradeSystem_Status::Save();
+  PlayerStyle::Save();
+}
+
+void StageManager::SaveRun() {
+  PlayerHealth_Status::Save();
+  PlayerMove_Status::Save();
+  saveInventory();
+  JewelUnit_Status::Save();
+  TradeSystem_Status::Save();
+}
+
+void StageManager::SaveLook() {
+  PlayerStyle::Save();
+  saveWeather();
+}
+
+void StageManager::PlaceStage(const StageData& data) {
+  if (Player) {
+    Player->setPosition({0, 0});
+    Player->transform().z = 0;
+  }
+  if (cam) {
+    cam->gameObject().setPosition(inHub() ? kHubCamera : eng::Vec2{0, 0});
+    cam->gameObject().transform().z = inHub() ? -10.0f : 0.0f;
+  }
+  if (currentlyStage) engine().destroy(currentlyStage.get());
+  SweepStageObjects();
+  const std::string& layout = data.pattern[static_cast<std::size_t>(p)].stage;
+  currentlyStage = engine().instantiate(layout);
+  SetRange(n);
+  if (data.music) {
+    if (SoundPlayer* sound = SoundPlayer::Instance()) sound->PlayMusic(data.music);
+  }
+}
+
+void StageManager::SweepStageObjects() {
+  engine().forEachObject([this](eng::GameObject& object) {
+    if (!object.activeInHierarchy() || object.destroyed()) return;
+    for (int layer : kSweptLayers) {
+      if (object.layer() == layer) engine().destroy(&object);
+    }
+  });
+}
+
+eng::Sequence StageManager::SavedText() {
+  if (saved) saved->text = savedText.Get();
+  showCaption(saved, true);
+  co_await eng::seconds(1);
+  showCaption(saved, false);
+}
+
+eng::Sequence StageManager::StageNameAnimation() {
+  eng::Ref<eng::UIText> title = stagename.animationText;
+  auto setAlpha = [&title](float a) {
+    if (title) title->color = {1, 1, 1, a};
+  };
+  showCaption(title, true);
+  setAlpha(0);
+  float counter = 0;
+  co_await eng::nextFrame();
+  for (;;) {
+    counter += engine().time().deltaTime();
+    if (counter > 1) break;
+    setAlpha(counter);
+    co_await eng::nextFrame();
+  }
+  co_await eng::seconds(1);
+  counter = 1;
+  setAlpha(1);
+  for (;;) {
+    counter -= engine().time().deltaTime();
+    if (counter < 0) break;
+    setAlpha(counter);
+    co_await eng::nextFrame();
+  }
+  showCaption(title, false);
+  setAlpha(0);
+}
+
+eng::Sequence StageManager::stg() {
+  if (fadepanel) fadepanel->gameObject().setActive(true);
+  setPanelAlpha(0);
+  float counter = 0;
+  co_await eng::nextFrame();
+  for (;;) {
+    counter += engine().time().deltaTime();
+    if (counter >= 1) break;
+    setPanelAlpha(counter);
+    co_await eng::nextFrame();
+  }
+  setPanelAlpha(1);
+  saveWeather();
+  PlayerStyle::Save();
+  engine().loadScene(kPlayScene);
+}
+
+void StageManager::Dead() {
+  eng::Store& store = saveStore();
+  store.deleteKey("PlayerHp");
+  store.deleteKey("LastLoadedStage");
+  store.deleteKey("Equipments");
+  store.deleteFile("jewel");
+  startSequence(SavedText());
+  invoke("LoadStartScene", 10);
+}
+
+void StageManager::Clear() {
+  eng::Store& store = saveStore();
+  for (const char* key : {"PlayerMaxHp", "PlayerHp", "PlayerRecoveryPower", "PlayerSpeed", "PlayerJumpPower",
+                          "LastLoadedStage", "Equipments", "Dusts", "Equipments_MaxSlot"}) {
+    store.deleteKey(key);
+  }
+  store.deleteFile("jewel");
+  for (const char* key : {"coin", "timeofDay", "WeatherStatus"}) store.deleteKey(key);
+  store.deleteFile("Resistance");
+  PlayerStyle::DeleteSaveFile();
+  startSequence(SavedText());
+  invoke("LoadStartScene", 1);
+}
+
+void StageManager::LoadStartScene() {
+  saveStore().deleteKey("PlayerHp");
+  saveWeather();
+  engine().loadScene(kHubScene);
+}
+
+int StartStages::GetStartStageNumber(int number) const {
+  if (!startstageData || startstageData->data.empty()) return 0;
+  for (const StartStage::Data& entry : startstageData->data) {
+    if (entry.stagerange.min <= number && number <= entry.stagerange.max) return entry.StartStageNumber;
+  }
+  return startstageData->data.front().StartStageNumber;
+}
+
+}  // namespace game

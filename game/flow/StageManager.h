@@ -1,0 +1,94 @@
+#pragma once
+// The spine of the game flow, one per playing scene: picks the stage to show from the saved
+// progress, loads stages (fade out, save progress, sweep the old stage's objects, build the new
+// one, set the movement and camera ranges, start its music, fade in, show its name), starts
+// the game from the hub, and handles death, the full reset and the return to the hub.
+#include <string>
+
+#include "engine/core/Handle.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ui/UIPanel.h"
+#include "engine/render/ui/UIText.h"
+#include "game/core/DataAsset.h"
+#include "game/core/SceneSingleton.h"
+#include "game/flow/StageData.h"
+#include "game/ui/LocalizedString.h"
+
+namespace game {
+
+class StageManager : public SceneSingleton<StageManager> {
+ public:
+  struct Stagename {
+    std::string name;
+    eng::Ref<eng::UIText> UItext;         // may be absent: a permanent label of the name
+    eng::Ref<eng::UIText> animationText;  // the large title that fades in and out
+    eng::Vec2 defaultPosition;
+  };
+
+  static constexpr const char* kHubScene = "Start";
+  static constexpr const char* kPlayScene = "inGame";
+
+  eng::Ref<eng::UIText> loading;
+  eng::Ref<eng::UIText> saved;
+  eng::Ref<eng::UIPanel> fadepanel;
+  AssetRef<Stages> stages;
+  Stagename stagename;
+  eng::ObjectRef currentlyStage;
+  LocalizedString loadingText;
+  LocalizedString savedText;
+
+  eng::ObjectRef Player;
+  eng::Ref<eng::Camera> cam;
+
+  /// Reads the saved stage number (mapped through the hub's table in the hub).
+  void awake() override;
+  void start() override;
+  void update() override { SetRange(n); }
+
+  void SetStage(int stageNumber, bool FadeInAnimation);
+  void StarttheGame();
+  void Dead();
+  void Clear();
+  void LoadStartScene();
+  void SetRange(int stageNumber);
+  eng::Vec2 GetMin() const { return MOVmin; }
+  eng::Vec2 GetMax() const { return MOVmax; }
+  eng::Vec2 GetCameraMin() const { return CAMmin; }
+  eng::Vec2 GetCameraMax() const { return CAMmax; }
+  int currentStage() const { return n; }
+  int stageCount() const;
+
+ private:
+  eng::Sequence cor(int stageNumber, bool f);
+  eng::Sequence stg();
+  eng::Sequence SavedText();
+  eng::Sequence StageNameAnimation();
+  eng::Sequence FadeOut();
+  eng::Sequence FadeIn();
+
+  bool inHub() const;
+  const StageData* stage(int stageNumber) const;
+  bool HubWithoutStages() const;
+  void ReturnToHub();
+  void SaveRun();
+  void SaveLook();
+  void PlaceStage(const StageData& data);
+  void SweepStageObjects();
+  void setPanelAlpha(float a);
+  void showCaption(const eng::Ref<eng::UIText>& caption, bool shown);
+
+  eng::Vec2 MOVmin, MOVmax, CAMmin, CAMmax;
+  int n = 0;
+  int p = 0;
+};
+
+/// The hub's table from saved progress to the hub stage it shows.
+class StartStages : public SceneSingleton<StartStages> {
+ public:
+  AssetRef<StartStage> startstageData;
+
+  /// The first entry whose range holds the number; the first entry when none does.
+  int GetStartStageNumber(int number) const;
+};
+
+}  // namespace game

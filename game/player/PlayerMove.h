@@ -1,0 +1,83 @@
+#pragma once
+// The player's movement: a floating stick on the left half of the screen (or the mouse, or
+// A/D and the arrows) gives a drag power per axis, a touch low on the right half (or space)
+// jumps, higher the longer it is held. Drives the body each physics step, drops through one-way
+// platforms, slows in water, takes knock-back and keeps the player inside the stage's range.
+#include <string_view>
+
+#include "engine/core/Handle.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/player/animation/AnimationSprite.h"
+
+namespace game {
+
+class PlayerMove : public eng::Component {
+ public:
+  static constexpr int kWaterLayer = 4;
+  static constexpr int kOneWayLayer = 13;
+
+  eng::Ref<eng::Rigidbody> rig2d;
+  eng::Ref<eng::Collider> col2d;
+  bool isLanded = false;
+
+  void awake() override;
+  void start() override;
+  void update() override;
+  void fixedUpdate() override;
+  void onTriggerEnter(eng::Collider& other) override;
+  void onTriggerExit(eng::Collider& other) override;
+  void onCollisionEnter(const eng::Collision& collision) override;
+  void KnockBack(eng::Vec2 force) override;
+
+  eng::GameObject* GetTarget() const { return target.get(); }
+  eng::Vec2 GetVelocity() const { return rig2d ? rig2d->velocity() : eng::Vec2{}; }
+  eng::Vec2 GetFirstTouch() const { return firstTouch_pos; }
+  eng::Vec2 GetCurrentTouch() const { return currentTouch_pos; }
+  eng::Vec2 GetDragPower() const { return dragPower; }
+  bool IsInWater() const { return w; }
+  bool IsRight() const { return isRight; }
+  bool IsJumping() const { return jump; }
+
+ private:
+  void ReadTouches(const eng::Input& input);
+  void ReadDesktop(const eng::Input& input);
+  void ReadMouse(const eng::Input& input);
+  void Anchor(eng::Vec2 at);
+  /// The stick's output for the pointer at `at`; the anchor follows once the power saturates.
+  void Drag(eng::Vec2 at, bool followVertically);
+  void ResetStick();
+  void DropThrough();
+  void Animate();
+  void Publish() const;
+  eng::Sequence ThroughDown(eng::Ref<eng::Collider> through);
+
+  eng::Ref<AnimationSprite> aniSp;
+  eng::Vec2 firstTouch_pos, currentTouch_pos, Touch_dif, touchDif_fixed, dragPower, v2;
+  float screenWidth_half = 0, touchLimit_y = 0;
+  bool jump = false;
+  float hold = 0;
+  eng::Vec2 min, max;
+  bool isRight = true;
+  float p = 0;
+  eng::ObjectRef target;
+  float f = 1;
+  bool w = false;
+  eng::Ref<eng::Collider> platform;
+  eng::Key left_ = 0, right_ = 0, a_ = 0, d_ = 0, s_ = 0, down_ = 0, space_ = 0;
+};
+
+/// The feet sensor: ground (or water) under the player while a qualifying collider touches it.
+class Land : public eng::Component {
+ public:
+  eng::Ref<PlayerMove> pm;
+
+  void onTriggerStay(eng::Collider& other) override;
+  void onTriggerExit(eng::Collider& other) override;
+
+ private:
+  static bool Qualifies(const eng::Collider& other);
+};
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+// The player's lasting movement numbers: running speed and jump power, each with a bonus the
+// emerald jewel sets every frame. Lives for the whole run of the app.
+namespace game {
+
+class PlayerMove_Status {
+ public:
+  static constexpr int maxSpeed = 8;
+  static constexpr int maxJumpPower = 10;
+
+  static inline float fixspeed = 0;
+  static inline float fixjumppower = 0;
+
+  static int speed() { return speed_; }
+  static void speed(int value) { speed_ = value; }
+  static int jumpPower() { return jumpPower_; }
+  static void jumpPower(int value) { jumpPower_ = value; }
+
+  /// Loads "PlayerSpeed" (5, at most 8) and "PlayerJumpPower" (8, at most 10).
+  static void Set();
+  static void Save();
+  static void AddSpeed(int volume);
+  static void AddJumpPower(int volume);
+  static bool speed_isMax() { return speed_ == maxSpeed; }
+  static bool jumpPower_isMax() { return jumpPower_ == maxJumpPower; }
+  static void MAXING();
+
+ private:
+  static inline int speed_ = 5;
+  static inline int jumpPower_ = 8;
+};
+
+}  // namespace game

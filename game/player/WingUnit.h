@@ -1,0 +1,14 @@
+#pragma once
+// What the player's movement tells the wings each frame: whether they fly or rest, which way
+// the player faces, and whether it stands on ground.
+#include <string>
+
+namespace game {
+
+struct WingUnit {
+  static inline std::string state = "Rest";
+  static inline bool isRight = true;
+  static inline bool Landed = false;
+};
+
+}  // namespace game

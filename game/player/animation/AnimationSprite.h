@@ -1,0 +1,50 @@
+#pragma once
+// Plays a character's named looping animations on a sprite renderer. Characters ask for their
+// wanted state every frame; asking for the playing one is one string comparison. A state the
+// set lacks plays the set's first animation. An ally's picture (parent on layer 14) gets a cyan
+// outline.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/DataAsset.h"
+#include "game/player/animation/AnimationAssets.h"
+
+namespace game {
+
+class AnimationSprite : public eng::Component {
+ public:
+  static constexpr int kAllyLayer = 14;
+
+  eng::Ref<eng::SpriteRenderer> renderer;  // designer-set; defaults to the one on this object
+  AssetRef<AnimationSet> animationSet;     // designer-set, replaced by the player style
+
+  void awake() override;
+  void start() override;
+  void update() override;
+
+  /// Switches to the animation named s; the same name again changes nothing.
+  void SetState(std::string_view s);
+  /// Restarts on the first animation of animationSet (after it was replaced).
+  void UpdateSet();
+  const std::string& CurrentState() const { return currentState; }
+
+ private:
+  void play(const SpriteSet& set, float timeLeft);
+  void show(eng::SpriteId sprite);
+  void outlineAlly();
+
+  std::vector<eng::SpriteId> currentSet;  // frames of the playing animation
+  eng::SpriteId c = eng::SpriteLibrary::kPlaceholder;  // the frame now shown
+  float t = 0;   // frame time of the playing animation
+  float ct = 0;  // time left until the next frame
+  int l = 0;     // frame count
+  int f = 0;     // index of the next frame
+  std::string currentState;
+};
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+// A text in English and Japanese, resolved when it is shown, so a language switch changes every
+// label on the next frame. In data: {"en": "Loading", "jp": "ロード中"}.
+#include <string>
+
+#include "engine/data/ComponentRegistry.h"
+
+namespace game {
+
+struct LocalizedString {
+  std::string en;
+  std::string jp;
+
+  /// The text of the language set now; an empty text stays empty.
+  const std::string& Get() const;
+};
+
+}  // namespace game
+
+template <>
+struct eng::FieldCodec<game::LocalizedString> {
+  static bool read(const Value& v, game::LocalizedString& out, BindContext&) {
+    if (!v.isObject()) return false;
+    out.en = v.getString("en");
+    out.jp = v.getString("jp");
+    return true;
+  }
+};

@@ -1,0 +1,58 @@
+#include "game/ui/SoundPlayer.h"
+
+#include <algorithm>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "game/ui/GameSetting.h"
+
+namespace game {
+
+void SoundPlayer::awake() {
+  if (!CheckInstance()) return;
+  eng::Audio* audio = engine().get<eng::Audio>();
+  Effect_audioSource = eng::EffectSource(audio);
+  Music_audioSource = eng::MusicSource(audio);
+  Effect_audioSource.setVolume(effectVolume);
+  Music_audioSource.setVolume(musicVolume);
+  Music_audioSource.setLoop(musicLoop);
+}
+
+void SoundPlayer::update() {
+  FollowSettings();
+  t2 -= engine().time().deltaTime();
+  if (t2 < 0) {
+    OrganizeQueue();
+    PlaySounds();
+    t2 = t;
+  }
+}
+
+void SoundPlayer::FollowSettings() {
+  GameSetting* setting = GameSetting::Instance();
+  if (!setting) return;
+  if (Effect_audioSource.mute() != !setting->GetSEactive()) Effect_audioSource.setMute(!setting->GetSEactive());
+  if (Music_audioSource.mute() != !setting->GetBGMactive()) Music_audioSource.setMute(!setting->GetBGMactive());
+}
+
+void SoundPlayer::AddQueue(const eng::AudioClipPtr& audioClip) {
+  if (audioClip) queue.push_back(audioClip);
+}
+
+void SoundPlayer::PlayMusic(const eng::AudioClipPtr& clip) {
+  if (clip != Music_audioSource.currentClip()) Music_audioSource.play(clip);
+}
+
+void SoundPlayer::OrganizeQueue() {
+  for (auto& clip : queue) {
+    if (std::find(playlist.begin(), playlist.end(), clip) == playlist.end()) playlist.push_back(std::move(clip));
+  }
+  queue = {};
+}
+
+void SoundPlayer::PlaySounds() {
+  for (const auto& clip : playlist) Effect_audioSource.playOneShot(clip);
+  playlist = {};
+}
+
+}  // namespace game

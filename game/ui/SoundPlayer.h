@@ -1,0 +1,42 @@
+#pragma once
+// Every effect sound goes through here: requests are collected and played every 0.1 s, each
+// distinct clip once per period, all in the same frame. Also owns the music, which changes only
+// when the clip really changes. Both follow the settings' mute switches.
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/EffectSource.h"
+#include "engine/audio/MusicSource.h"
+#include "game/core/SceneSingleton.h"
+
+namespace game {
+
+class SoundPlayer : public SceneSingleton<SoundPlayer> {
+ public:
+  float effectVolume = 1;
+  float musicVolume = 0.6f;
+  bool musicLoop = true;
+
+  eng::EffectSource Effect_audioSource;
+  eng::MusicSource Music_audioSource;
+
+  void awake() override;
+  void update() override;
+
+  /// Queues a clip for the next period; an absent clip is ignored.
+  void AddQueue(const eng::AudioClipPtr& audioClip);
+  /// Starts the clip from its beginning unless it is the one already playing.
+  void PlayMusic(const eng::AudioClipPtr& clip);
+
+ private:
+  void FollowSettings();
+  void OrganizeQueue();
+  void PlaySounds();
+
+  std::vector<eng::AudioClipPtr> queue;
+  std::vector<eng::AudioClipPtr> playlist;  // distinct, in the order first asked for
+  float t = 0.1f;
+  float t2 = 0.1f;
+};
+
+}  // namespace game

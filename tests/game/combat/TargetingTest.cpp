@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "game/combat/CommonClass.h"
+#include "tests/game/combat/CombatFixture.h"
+
+namespace {
+
+using game::CommonClass;
+
+using TargetingTest = combat_test::CombatTest;
+
+TEST_F(TargetingTest, DirectionIsUnitOrZeroWhenThePointsMeet) {
+  EXPECT_EQ(CommonClass::Direction({1, 1}, {4, 5}), (eng::Vec2{0.6f, 0.8f}));
+  EXPECT_EQ(CommonClass::Direction({1, 1}, {1, 1.000005f}), (eng::Vec2{}));
+  EXPECT_FLOAT_EQ(CommonClass::Distance({1, 1}, {4, 5}), 5);
+}
+
+TEST_F(TargetingTest, SearchFindsTheNearestActiveTaggedObject) {
+  eng::GameObject* user = object("user", "Player", {0, 0});
+  EXPECT_EQ(CommonClass::Search_Target(user, "Enemy"), nullptr) << "no object carries the tag";
+  object("far", "Enemy", {5, 0});
+  eng::GameObject* near = object("near", "Enemy", {0, -2});
+  object("nearest but an item", "Item", {0.5f, 0});
+  eng::GameObject* hidden = object("hidden", "Enemy", {1, 0});
+  hidden->setActive(false);
+  eng::GameObject* gone = object("gone", "Enemy", {0, 1});
+  engine().destroy(gone);
+  EXPECT_EQ(CommonClass::Search_Target(user, "Enemy"), near);
+  EXPECT_EQ(CommonClass::Search_Target(nullptr, "Enemy"), nullptr);
+}
+
+TEST_F(TargetingTest, SearchOfTiesTakesTheLastFoundAndCountsDepth) {
+  eng::GameObject* user = object("user", "Player", {1, 1});
+  object("first", "Enemy", {4, 1});
+  eng::GameObject* second = object("second", "Enemy", {1, -2});
+  object("nearer in the plane but deep", "Enemy", {2, 1}, 5);
+  EXPECT_EQ(CommonClass::Search_Target(user, "Enemy"), second);
+
+  // A child is measured at its world position and depth.
+  eng::GameObject* holder = object("holder", "Untagged", {-10, 0}, -1);
+  eng::GameObject* child = engine().createObject("child", holder);
+  child->setTag("Enemy");
+  child->setLocalPosition({11, 1});
+  child->transform().z = 1;
+  EXPECT_EQ(CommonClass::Search_Target(user, "Enemy"), child);
+}
+
+TEST_F(TargetingTest, TiesAreDecidedOnTheFloatDistanceNotItsSquare) {
+  // Both lie at a float distance of exactly 1.1 from the user, though their squares differ.
+  eng::GameObject* user = object("user", "Player", {0, 0});
+  eng::GameObject* first = object("first", "Enemy", {1.1f, 0});
+  eng::GameObject* second = object("second", "Enemy", {1.1f, 0.00025f});
+  object("a little farther", "Enemy", {1.1f, 0.001f});
+  ASSERT_EQ(CommonClass::Distance({0, 0}, first->position()), CommonClass::Distance({0, 0}, second->position()));
+  EXPECT_EQ(CommonClass::Search_Target(user, "Enemy"), second);
+  second->setActive(false);
+  EXPECT_EQ(CommonClass::Search_Target(user, "Enemy"), first);
+}
+
+class LaunchTest : public combat_test::CombatTest {
+ protected:
+  /// Height of the flight from point1 with the velocity when it reaches x.
+  float heightAt(eng::Vec2 from, eng::Vec2 v, float x) const {
+    const float t = (x - from.x) / v.x;
+    return from.y + v.y * t + 0.5f * g * t * t;
+  }
+  eng::PhysicsWorld& physics() { return game.app().physics(); }
+  float g = physics().gravity().y;
+};
+
+TEST_F(LaunchTest, AReachableTargetIsHitAtTheAngle) {
+  const eng::Vec2 from{0, 0}, to{6, 1};
+  const eng::Vec2 v = CommonClass::CalculateVelocity(from, to, 100, 45);
+  EXPECT_NEAR(std::atan2(v.y, v.x) * 180 / eng::kPi, 45, 1e-3);
+  EXPECT_NEAR(heightAt(from, v, to.x), to.y, 1e-3);
+  const eng::Vec2 back = CommonClass::CalculateVelocity(to, from, 100, 45);
+  EXPECT_LT(back.x, 0) << "leaves toward the target's side";
+  EXPECT_NEAR(heightAt(to, back, from.x), from.y, 1e-3);
+}
+
+TEST_F(LaunchTest, ReadsThePhysicsGravity) {
+  physics().setGravity({0, -30});
+  g = -30;
+  const eng::Vec2 from{0, 0}, to{5, -2};
+  EXPECT_NEAR(heightAt(from, CommonClass::CalculateVelocity(from, to, 100, 30), to.x), to.y, 1e-3);
+}
+
+TEST_F(LaunchTest, TheThreeLimits) {
+  // Above the line leaving at 30 degrees: a straight shot at full power.
+  const eng::Vec2 high = CommonClass::CalculateVelocity({0, 0}, {3, 4}, 10, 30);
+  EXPECT_NEAR(high.x, 6, 1e-4);
+  EXPECT_NEAR(high.y, 8, 1e-4);
+  // Straight above or below: nothing.
+  EXPECT_EQ(CommonClass::CalculateVelocity({2, 0}, {2, 5}, 10, 45), (eng::Vec2{}));
+  EXPECT_EQ(CommonClass::CalculateVelocity({2, 5}, {2, 0}, 10, 45), (eng::Vec2{}));
+  EXPECT_EQ(CommonClass::CalculateVelocity({2, 5}, {2, 5}, 10, 45), (eng::Vec2{}));
+  // Far away: never faster than the power, still at the angle.
+  const eng::Vec2 far = CommonClass::CalculateVelocity({0, 0}, {-500, 0}, 7, 45);
+  EXPECT_NEAR(far.length(), 7, 1e-4);
+  EXPECT_NEAR(far.x, -far.y, 1e-4);
+}
+
+}  // namespace

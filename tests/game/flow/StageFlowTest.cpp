@@ -1,0 +1,129 @@
+#include <optional>
+
+#include "engine/render/ui/UIText.h"
+#include "game/flow/StageData.h"
+#include "tests/game/flow/FlowFixture.h"
+
+namespace flowtest {
+namespace {
+
+class HubMapping : public FlowTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(HubMapping, SavedProgressPicksTheHubStage) {
+  auto [saved, hubStage] = GetParam();
+  store().setInt("LastLoadedStage", saved);
+  open("Start");
+  EXPECT_EQ(manager().currentStage(), hubStage);
+  EXPECT_EQ(manager().stagename.name, hubStage == 0 ? "Village" : "Village at Dusk");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HubMapping,
+                         ::testing::Values(std::pair{0, 0}, std::pair{1, 0}, std::pair{2, 1}, std::pair{99, 1},
+                                           std::pair{100, 0}));  // no range holds 100: the first entry
+
+TEST(StartStagesTest, ATableWithoutAMatchingRangeGivesItsFirstEntry) {
+  eng::testing::TestGame game;
+  game::StartStage table;
+  table.data = {{{3, 4}, 7}, {{5, 9}, 2}};
+  game::StartStages stages;
+  stages.startstageData = game::AssetRef<game::StartStage>::of("test", &table);
+  EXPECT_EQ(stages.GetStartStageNumber(4), 7);
+  EXPECT_EQ(stages.GetStartStageNumber(5), 2);
+  EXPECT_EQ(stages.GetStartStageNumber(0), 7);
+  EXPECT_EQ(stages.GetStartStageNumber(10), 7);
+}
+
+TEST_F(FlowTest, AStageChangeSweepsTheOldStagesObjectsButNotThePlayerOrTakeablePickups) {
+  open("inGame");
+  eng::ObjectRef oldStage = manager().currentlyStage;
+  eng::ObjectRef pickup = engine().createObject("placed coin");
+  pickup->setLayer(11);
+  pickup->setPosition({3, 2});
+  eng::ObjectRef shot = engine().createObject("arrow");
+  shot->setLayer(9);
+  eng::ObjectRef enemy = engine().createObject("slime");
+  enemy->setLayer(7);
+  manager().SetStage(2, true);
+  waitForLoad();
+  EXPECT_EQ(manager().currentStage(), 2);
+  EXPECT_FALSE(oldStage);
+  EXPECT_TRUE(manager().currentlyStage);
+  EXPECT_TRUE(pickup);
+  EXPECT_NE(engine().findWithTag("Player"), nullptr);
+  EXPECT_FALSE(shot);
+  EXPECT_FALSE(enemy);
+  EXPECT_EQ(store().getInt("LastLoadedStage", -1), 2);
+  EXPECT_EQ(engine().findWithTag("Player")->position().x, 0.0f) << "the player starts the stage at the origin";
+}
+
+// When each caption and the title first and last showed, and the fade's peak.
+struct Timeline {
+  std::optional<double> fadedOut, savedFrom, savedTo, titleFrom, titleFull, titleFadeFrom, titleTo;
+};
+
+TEST_F(FlowTest, FadesCaptionsAndTitleKeepTheirTimes) {
+  open("inGame");
+  game.stepSeconds(3);  // the first stage's title is gone
+  game::StageManager& m = manager();
+  const double begin = engine().time().time();
+  m.SetStage(1, true);
+  Timeline t;
+  bool titleWasHidden = false;
+  auto now = [&] { return engine().time().time() - begin; };
+  for (int frame = 0; frame < 60 * 6; ++frame) {
+    game.step();
+    bool savedShown = m.saved->gameObject().activeSelf();
+    float title = m.stagename.animationText->gameObject().activeSelf() ? m.stagename.animationText->color.a : -1;
+    if (!t.fadedOut && m.fadepanel->color.a >= 1) t.fadedOut = now();
+    if (savedShown && !t.savedFrom) t.savedFrom = now();
+    if (!savedShown && t.savedFrom && !t.savedTo) t.savedTo = now();
+    if (title < 0) titleWasHidden = true;  // the first stage's title may still be up
+    if (title >= 0 && titleWasHidden && !t.titleFrom) t.titleFrom = now();
+    // The fade in ends just short of full; the fade out starts from full.
+    if (t.titleFrom && title >= 0.98f && !t.titleFull) t.titleFull = now();
+    if (t.titleFull && title >= 0 && title < 0.97f && !t.titleFadeFrom) t.titleFadeFrom = now();
+    if (t.titleFrom && title < 0 && !t.titleTo) t.titleTo = now();
+  }
+  ASSERT_TRUE(t.fadedOut && t.savedTo && t.titleFull && t.titleFadeFrom && t.titleTo);
+  EXPECT_NEAR(*t.fadedOut, 1.0, 0.05) << "fade to black over 1 s";
+  EXPECT_NEAR(*t.savedTo - *t.savedFrom, 1.0, 0.05) << "the saved caption shows for 1 s";
+  EXPECT_NEAR(*t.titleFull - *t.titleFrom, 1.0, 0.1) << "the title fades in over 1 s";
+  EXPECT_NEAR(*t.titleFadeFrom - *t.titleFull, 1.0, 0.1) << "then holds for 1 s";
+  EXPECT_NEAR(*t.titleTo - *t.titleFadeFrom, 1.0, 0.1) << "then fades out in about 1 s";
+  EXPECT_EQ(m.stagename.UItext->text, "Echo Cave");
+}
+
+TEST_F(FlowTest, StartingTheGameFadesOutForOneSecondThenOpensThePlayScene) {
+  open("Start");
+  const double begin = engine().time().time();
+  manager().StarttheGame();
+  ASSERT_TRUE(game.stepUntil([this] { return sceneName() == "inGame"; }, 120));
+  EXPECT_NEAR(engine().time().time() - begin, 1.0, 0.05);
+  EXPECT_TRUE(store().hasKey("Body", "PlayerStyle"));
+}
+
+TEST_F(FlowTest, TheHubGivesTheStageManagerItsOwnCopyAfterEverySceneChange) {
+  open("inGame");
+  eng::Ref<game::StageManager> played = game::StageManager::Instance();
+  manager().SetStage(-1, true);
+  ASSERT_TRUE(game.stepUntil([this] { return sceneName() == "Start"; }, 120));
+  game.step();
+  EXPECT_FALSE(played);
+  ASSERT_NE(game::StageManager::Instance(), nullptr);
+  EXPECT_EQ(game::StageManager::Instance()->gameObject().scene().name(), "Start");
+}
+
+TEST_F(FlowTest, TheCameraRangeKeepsTheViewInsideTheMovementArea) {
+  open("inGame");
+  game::StageManager& m = manager();
+  eng::Vec2 moveMin = m.GetMin(), moveMax = m.GetMax();
+  eng::Vec2 camMin = m.GetCameraMin(), camMax = m.GetCameraMax();
+  const float halfHeight = m.cam->halfHeight;
+  EXPECT_FLOAT_EQ(camMin.y, moveMin.y + halfHeight);
+  EXPECT_FLOAT_EQ(camMax.y, moveMax.y - halfHeight);
+  EXPECT_LT(camMin.x, camMax.x);
+  EXPECT_GT(camMin.x, moveMin.x);
+}
+
+}  // namespace
+}  // namespace flowtest

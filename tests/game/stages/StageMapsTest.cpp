@@ -1,0 +1,170 @@
+// Every stage layout the stage data names, built headless: the map loads cleanly, the player's
+// spawn point is open air over ground, the movement range fits the map and the camera, and the
+// play stages have water to swim in and platforms to drop through. With ORBIT_STAGE_SHOTS set to
+// a folder, each layout is also drawn whole into <folder>/<template>.png for a look.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/app/TiledStage.h"
+#include "engine/core/Log.h"
+#include "engine/data/AssetLibrary.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/ShapeColliders.h"
+#include "engine/physics/TilemapCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/Tilemap.h"
+#include "game/flow/StageData.h"
+#include "tests/support/TestGame.h"
+
+namespace {
+
+using eng::Vec2;
+using game::AssetRef;
+
+constexpr std::uint32_t kGround = 1u << 0;
+constexpr std::uint32_t kOneWay = 1u << 13;
+constexpr float kCameraWidth = 32, kCameraHeight = 18;  // half-height 9 at 16:9
+
+struct Variant {
+  std::string stage, layout;
+  Vec2 min, max;
+  bool play = false;
+};
+
+std::set<std::string> stageNames(const char* list) {
+  std::set<std::string> names;
+  if (const game::Stages* stages = AssetRef<game::Stages>::find(list))
+    for (const game::StageData* stage : stages->data) names.insert(stage->name);
+  return names;
+}
+
+std::vector<Variant> allVariants(eng::Engine& engine) {
+  const std::set<std::string> play = stageNames("Play");
+  std::vector<Variant> out;
+  for (const eng::Value* asset : engine.get<eng::AssetLibrary>()->all("StageData")) {
+    const game::StageData* stage = AssetRef<game::StageData>::parse(*asset, asset->find("name")->asString());
+    for (const auto& p : stage->pattern) out.push_back({stage->name, p.stage, p.min, p.max, play.count(stage->name) > 0});
+  }
+  return out;
+}
+
+bool isProblem(const std::string& line) { return line.rfind("[warn]", 0) == 0 || line.rfind("[error]", 0) == 0; }
+
+// The map's corners in world units, from its ground layer (every layer spans the whole map).
+struct Bounds {
+  Vec2 min, max;
+};
+Bounds mapBounds(eng::GameObject& stage) {
+  auto* ground = stage.findChild("ground")->getComponent<eng::TilemapCollider>();
+  Vec2 origin = stage.position();
+  return {origin, origin + Vec2(static_cast<float>(ground->width()), static_cast<float>(ground->height()))};
+}
+
+std::vector<std::string> missingSprites(eng::GameObject& stage, eng::SpriteLibrary& sprites) {
+  std::vector<std::string> missing;
+  for (eng::Tilemap* map : stage.getComponentsInChildren<eng::Tilemap>(true)) {
+    const eng::BoundsInt b = map->cellBounds();
+    for (int x = b.min.x; x < b.max().x; ++x)
+      for (int y = b.min.y; y < b.max().y; ++y)
+        if (const eng::Tile* tile = map->getTile({x, y}); tile && !sprites.contains(tile->name()))
+          missing.push_back(tile->name());
+  }
+  return missing;
+}
+
+float deepestWater(eng::GameObject& stage) {
+  float deepest = 0;
+  for (eng::GameObject* child : stage.children())
+    if (child->layer() == eng::TiledStage::kWaterLayer)
+      if (auto* box = child->getComponent<eng::BoxCollider>()) deepest = std::max(deepest, box->size().y);
+  return deepest;
+}
+
+bool hasOneWayCells(eng::GameObject& stage) {
+  for (eng::TilemapCollider* terrain : stage.getComponentsInChildren<eng::TilemapCollider>(true))
+    for (int x = 0; x < terrain->width(); ++x)
+      for (int y = 0; y < terrain->height(); ++y)
+        if (terrain->cell(x, y) == eng::TerrainCell::OneWay) return true;
+  return false;
+}
+
+void drawWhole(eng::testing::TestGame& game, const Bounds& map, const std::string& file) {
+  const Vec2 size = map.max - map.min;
+  game.app().renderer().setScreenSize(static_cast<int>(size.x) * 16, static_cast<int>(size.y) * 16);
+  eng::GameObject* eye = game.engine().createObject("Eye");
+  eye->setPosition(map.min + size * 0.5f);
+  auto* camera = eye->addComponent<eng::Camera>();
+  camera->halfHeight = size.y / 2;
+  camera->background = eng::Color::rgb8(150, 190, 230);
+  game.step();
+  EXPECT_TRUE(game.screenshot(file));
+  game.engine().destroy(eye);
+}
+
+class StageMapsTest : public ::testing::Test {
+ protected:
+  eng::testing::TestGame game;
+};
+
+TEST_F(StageMapsTest, StageListsNameExistingStagesAndTheHubTableExistingHubStages) {
+  eng::log::Capture log;
+  EXPECT_EQ(stageNames("Play"), (std::set<std::string>{"Meadow Path", "Echo Cave", "Frost Ridge"}));
+  const game::Stages* hub = AssetRef<game::Stages>::find("Hub");
+  ASSERT_NE(hub, nullptr);
+  EXPECT_EQ(hub->data.size(), 2u);
+  const game::StartStage* start = AssetRef<game::StartStage>::find("Hub");
+  ASSERT_NE(start, nullptr);
+  ASSERT_FALSE(start->data.empty());
+  for (const auto& entry : start->data) {
+    EXPECT_GE(entry.StartStageNumber, 0);
+    EXPECT_LT(entry.StartStageNumber, static_cast<int>(hub->data.size()));
+  }
+  EXPECT_TRUE(std::none_of(log.lines().begin(), log.lines().end(), isProblem)) << log.lines().front();
+}
+
+TEST_F(StageMapsTest, EveryLayoutIsPlayableFromTheOrigin) {
+  eng::Engine& engine = game.engine();
+  const std::vector<Variant> variants = allVariants(engine);
+  ASSERT_GE(variants.size(), 8u) << "three play stages with two layouts each and two hub looks";
+  const char* shots = std::getenv("ORBIT_STAGE_SHOTS");
+  for (const Variant& v : variants) {
+    SCOPED_TRACE(v.stage + " / " + v.layout);
+    eng::log::Capture log;
+    eng::GameObject* stage = engine.instantiate(v.layout);
+    ASSERT_NE(stage, nullptr);
+    game.step();
+    EXPECT_TRUE(std::none_of(log.lines().begin(), log.lines().end(), isProblem)) << log.lines().front();
+    EXPECT_EQ(missingSprites(*stage, game.app().renderer().sprites()), std::vector<std::string>{});
+
+    const eng::PhysicsWorld& physics = *engine.get<eng::PhysicsWorld>();
+    EXPECT_TRUE(physics.overlapCircleAll({0, 0}, 0.5f).empty()) << "the player appears at the origin";
+    auto below = physics.raycast({0, 0}, {0, -1}, 3, kGround);
+    EXPECT_TRUE(below.has_value()) << "no ground within 3 units under the origin";
+
+    const Bounds map = mapBounds(*stage);
+    EXPECT_GE(v.min.x, map.min.x);
+    EXPECT_GE(v.min.y, map.min.y);
+    EXPECT_LE(v.max.x, map.max.x);
+    EXPECT_LE(v.max.y, map.max.y);
+    EXPECT_GE(v.max.x - v.min.x, kCameraWidth);
+    EXPECT_GE(v.max.y - v.min.y, kCameraHeight);
+    EXPECT_TRUE(v.min.x < 0 && v.min.y < 0 && v.max.x > 0 && v.max.y > 0) << "the origin is in the range";
+
+    if (v.play) {
+      EXPECT_GE(deepestWater(*stage), 3) << "a pool deep enough to swim";
+      EXPECT_TRUE(hasOneWayCells(*stage)) << "platforms to drop through";
+    }
+    if (shots) drawWhole(game, map, std::string(shots) + "/" + v.layout + ".png");
+    engine.destroy(stage);
+    game.step();
+  }
+}
+
+}  // namespace
