@@ -54,6 +54,7 @@ void DamagePopUp::Show(int damage, int element, eng::Vec2 position, eng::Color c
 }
 
 void DamagePopUp::SetPopUp(int damage, int element, eng::Vec2 position, eng::Color colour) {
+  if (!isActiveAndEnabled()) return;  // a number could never be released
   if (colour == eng::Color::clear()) colour = eng::Color::white();
   const Key key = KeyOf(position, colour);
   if (auto it = pops.find(key); it != pops.end()) {

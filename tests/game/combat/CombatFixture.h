@@ -40,9 +40,12 @@ class CombatTest : public ::testing::Test {
     return o;
   }
 
-  /// The scene's pop-up service, showing numbers with the game's text template.
+  /// The scene's pop-up service, made from the game's template.
   game::DamagePopUp* popUps() {
-    if (!popUps_) popUps_ = object("DamagePopUp")->addComponent<game::DamagePopUp>();
+    if (!popUps_) {
+      eng::GameObject* o = engine().instantiate("DamagePopUp", {});
+      popUps_ = o ? o->getComponent<game::DamagePopUp>() : nullptr;
+    }
     return popUps_.get();
   }
 

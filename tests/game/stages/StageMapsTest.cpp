@@ -55,7 +55,12 @@ std::vector<Variant> allVariants(eng::Engine& engine) {
   return out;
 }
 
-bool isProblem(const std::string& line) { return line.rfind("[warn]", 0) == 0 || line.rfind("[error]", 0) == 0; }
+// The first warning or error the capture saw, empty when there was none.
+std::string firstProblem(const eng::log::Capture& log) {
+  for (const std::string& line : log.lines())
+    if (line.rfind("[warn]", 0) == 0 || line.rfind("[error]", 0) == 0) return line;
+  return {};
+}
 
 // The map's corners in world units, from its ground layer (every layer spans the whole map).
 struct Bounds {
@@ -67,14 +72,14 @@ Bounds mapBounds(eng::GameObject& stage) {
   return {origin, origin + Vec2(static_cast<float>(ground->width()), static_cast<float>(ground->height()))};
 }
 
-std::vector<std::string> missingSprites(eng::GameObject& stage, eng::SpriteLibrary& sprites) {
-  std::vector<std::string> missing;
+std::set<std::string> missingSprites(eng::GameObject& stage, eng::SpriteLibrary& sprites) {
+  std::set<std::string> missing;
   for (eng::Tilemap* map : stage.getComponentsInChildren<eng::Tilemap>(true)) {
     const eng::BoundsInt b = map->cellBounds();
     for (int x = b.min.x; x < b.max().x; ++x)
       for (int y = b.min.y; y < b.max().y; ++y)
         if (const eng::Tile* tile = map->getTile({x, y}); tile && !sprites.contains(tile->name()))
-          missing.push_back(tile->name());
+          missing.insert(tile->name());
   }
   return missing;
 }
@@ -126,7 +131,7 @@ TEST_F(StageMapsTest, StageListsNameExistingStagesAndTheHubTableExistingHubStage
     EXPECT_GE(entry.StartStageNumber, 0);
     EXPECT_LT(entry.StartStageNumber, static_cast<int>(hub->data.size()));
   }
-  EXPECT_TRUE(std::none_of(log.lines().begin(), log.lines().end(), isProblem)) << log.lines().front();
+  EXPECT_EQ(firstProblem(log), "");
 }
 
 TEST_F(StageMapsTest, EveryLayoutIsPlayableFromTheOrigin) {
@@ -140,8 +145,8 @@ TEST_F(StageMapsTest, EveryLayoutIsPlayableFromTheOrigin) {
     eng::GameObject* stage = engine.instantiate(v.layout);
     ASSERT_NE(stage, nullptr);
     game.step();
-    EXPECT_TRUE(std::none_of(log.lines().begin(), log.lines().end(), isProblem)) << log.lines().front();
-    EXPECT_EQ(missingSprites(*stage, game.app().renderer().sprites()), std::vector<std::string>{});
+    EXPECT_EQ(firstProblem(log), "");
+    EXPECT_EQ(missingSprites(*stage, game.app().renderer().sprites()), std::set<std::string>{});
 
     const eng::PhysicsWorld& physics = *engine.get<eng::PhysicsWorld>();
     EXPECT_TRUE(physics.overlapCircleAll({0, 0}, 0.5f).empty()) << "the player appears at the origin";

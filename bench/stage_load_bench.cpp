@@ -1,0 +1,101 @@
+// The work of one stage load in the play scene (save the progress, sweep the old stage's
+// objects, destroy it, build the new one from its Tiled map, set the ranges), without the fixed
+// waits and fades: the frame in which the new stage appears, for a 200 × 60-tile map with 100
+// placed objects and a hundred enemies and shots to sweep.
+//   scripts/bench  (or build/bench/bench_stage_load_bench)
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+
+#include "engine/app/App.h"
+#include "engine/app/TiledStage.h"
+#include "engine/data/TiledMap.h"
+#include "game/core/GameSetup.h"
+#include "game/flow/StageManager.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+constexpr int kWidth = 200, kHeight = 60, kPlaced = 100;
+
+// Hilly ground (meadow top and fill tiles) over the lower rows, a row of one-way planks, and
+// crates placed along the way.
+std::string bigMap(const std::filesystem::path& tileset) {
+  std::string ground, planks;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const int surface = kHeight - 12 - (x / 10) % 4;
+      ground += std::to_string(y == surface ? 1 : y > surface ? 4 : 0) + (y * kWidth + x + 1 < kWidth * kHeight ? "," : "");
+      planks += std::to_string(y == kHeight - 20 && x % 12 < 4 ? 8 : 0) + (y * kWidth + x + 1 < kWidth * kHeight ? "," : "");
+    }
+  }
+  std::string objects;
+  for (int i = 0; i < kPlaced; ++i) {
+    objects += std::string(i ? "," : "") + "{\"id\": " + std::to_string(i + 1) + ", \"type\": \"SandboxCrate\", \"x\": " +
+               std::to_string(16 * (2 + i * 2)) + ", \"y\": " + std::to_string(16 * 20) + ", \"width\": 16, \"height\": 16}";
+  }
+  auto layer = [](const char* name, const std::string& data, const char* collision) {
+    return std::string("{\"type\": \"tilelayer\", \"name\": \"") + name + "\", \"width\": " + std::to_string(kWidth) +
+           ", \"height\": " + std::to_string(kHeight) + ", \"properties\": [{\"name\": \"collision\", \"type\": \"string\", " +
+           "\"value\": \"" + collision + "\"}], \"data\": [" + data + "]}";
+  };
+  return "{\"width\": " + std::to_string(kWidth) + ", \"height\": " + std::to_string(kHeight) +
+         ", \"tilewidth\": 16, \"tileheight\": 16, \"orientation\": \"orthogonal\", \"tilesets\": [{\"firstgid\": 1, \"source\": \"" +
+         tileset.string() + "\"}], \"layers\": [" + layer("ground", ground, "solid") + ", " + layer("planks", planks, "oneway") +
+         ", {\"type\": \"objectgroup\", \"name\": \"objects\", \"objects\": [" + objects + "]}]}";
+}
+
+void BM_StageLoad(benchmark::State& state) {
+  eng::testing::TempDir dir("orbit-bench");
+  eng::AppOptions options;
+  options.headless = true;
+  options.fixedDt = 1.0 / 60.0;
+  options.dataDir = dir.path();
+  options.scene = "inGame";
+  eng::App app(options, game::gameSetup());
+  if (!app.start()) {
+    state.SkipWithError("the game did not start");
+    return;
+  }
+  app.renderer().setDrawEveryFrame(false);
+  eng::Engine& engine = app.engine();
+  const auto mapFile = dir.path() / "big.tmj";
+  std::ofstream(mapFile) << bigMap(eng::App::findAssetsRoot() / "stages" / "meadow.tsj");
+  static std::optional<eng::TiledMap> map = eng::loadTiledMap(mapFile);
+  engine.defineTemplate("BenchStage", [](eng::Engine& e, eng::GameObject* parent) {
+    eng::GameObject* root = e.createObject("BenchStage", parent);
+    root->addComponent<eng::TiledStage>()->build(*map);
+    return root;
+  });
+  static game::StageData stage{"Bench", nullptr, {{"BenchStage", {0, -40}, {200, 20}}}};
+  static game::Stages list{{&stage}};
+  engine.step(0);
+  game::StageManager* manager = game::StageManager::Instance();
+  manager->stages = game::AssetRef<game::Stages>::of("bench", &list);
+
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int i = 0; i < 100; ++i) engine.createObject("enemy shot")->setLayer(10);
+    manager->SetStage(0, false);
+    eng::ObjectRef before = manager->currentlyStage;
+    double loadSeconds = 0;
+    for (int frame = 0; frame < 200 && loadSeconds == 0; ++frame) {
+      auto begin = std::chrono::steady_clock::now();
+      engine.step(0);
+      std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
+      if (manager->currentlyStage && !(manager->currentlyStage == before)) loadSeconds = took.count();
+    }
+    state.SetIterationTime(loadSeconds);
+    state.ResumeTiming();
+  }
+  int crates = 0;
+  engine.forEachObject([&crates](eng::GameObject& o) { crates += o.name() == "SandboxCrate"; });
+  state.counters["placed"] = crates;
+}
+BENCHMARK(BM_StageLoad)->UseManualTime()->Iterations(30)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
