@@ -6,6 +6,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/ObjectTree.h"
 #include "engine/data/TiledMap.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/ShapeColliders.h"
 #include "engine/physics/TilemapCollider.h"
 #include "engine/render/Tile.h"
@@ -68,6 +69,8 @@ void TiledStage::addTileLayer(const TiledMap& tiled, const TiledLayer& layer, in
 }
 
 void TiledStage::addTerrain(GameObject& holder, const TiledLayer& layer, bool oneWay) {
+  // Contacts tell a platform from the ground by its object's layer.
+  if (oneWay) holder.setLayer(kOneWayLayer);
   auto* terrain = holder.addComponent<TilemapCollider>();
   const TerrainCell filled = oneWay ? TerrainCell::OneWay : TerrainCell::Solid;
   terrain->setGrid(layer.width, layer.height, [&](int x, int y) {

@@ -31,6 +31,9 @@ class GetisInsideCamera : public SceneSingleton<GetisInsideCamera> {
   void update() override;
   /// Whether the point lies in the visible rectangle grown by 5 units on every side.
   bool isInside(eng::Vec2 position) const;
+  /// The corners of the visible world rectangle.
+  eng::Vec2 GetMin() const { return min; }
+  eng::Vec2 GetMax() const { return max; }
 
  private:
   eng::Ref<eng::Camera> cam;

@@ -1,8 +1,19 @@
 #include "game/items/TradeSystemStatus.h"
 
+#include "game/combat/DamagePopUp.h"
 #include "game/core/SaveStore.h"
 
 namespace game {
+
+void TradeSystem_Status::Add(int volume, eng::Vec2 position) {
+  coin(coin_ + volume);
+  DamagePopUp::Show(volume, 0, position, kGainColor);
+}
+
+void TradeSystem_Status::Decrease(int volume, eng::Vec2 position) {
+  coin(coin_ - volume);
+  DamagePopUp::Show(volume, 0, position, kSpendColor);  // the price, not what could be taken
+}
 
 void TradeSystem_Status::Save() { saveStore().setInt("coin", coin_); }
 

@@ -123,7 +123,7 @@ Canvas fillTile(const Terrain& t, int variant) {
   c.fill(0, 0, kTile, kTile, colour(t.fill));
   for (int y = 0; y < kTile; ++y)
     for (int x = 0; x < kTile; ++x)
-      if (hash(x, y, variant + 7) % 23 == 0) put(c, x, y, t.fillDark);
+      if (hash(x, y, variant + 7) % 53 == 0) put(c, x, y, t.fillDark);
   t.texture(c, t, variant);
   return c;
 }
@@ -370,12 +370,19 @@ Set meadowDecor() {
   return set;
 }
 
+// The cave's far wall: dim rock with one faint bedding line, quiet behind the play; its two
+// kinds put the line at different heights so that the wall does not look ruled.
+Canvas farWall(int variant) {
+  static const int kWave[kTile] = {0, 0, 1, 1, 1, 0, 0, -1, -1, -1, 0, 0, 1, 0, 0, -1};
+  Canvas c(kTile, kTile);
+  c.fill(0, 0, kTile, kTile, colour('K'));
+  const int line = variant ? 11 : 5;
+  for (int x = 0; x < kTile; ++x) put(c, x, line + kWave[(x + line * 5) % kTile], 'J');
+  return c;
+}
+
 Set caveDecor() {
-  Terrain back = kCave;  // the cave's far wall: the same rock, in deep shadow
-  back.fill = 'K';
-  back.fillDark = 'k';
-  back.fillLight = 'J';
-  return {{"back", fillTile(back, 1)}, {"crystal", crystal()}, {"stalactite", stalactite()}, {"mushrooms", mushrooms()}, {"rock", rock(false)}};
+  return {{"back", farWall(0)}, {"back_alt", farWall(1)}, {"crystal", crystal()}, {"stalactite", stalactite()}, {"mushrooms", mushrooms()}, {"rock", rock(false)}};
 }
 
 Set snowDecor() {

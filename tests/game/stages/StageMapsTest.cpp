@@ -100,17 +100,28 @@ bool hasOneWayCells(eng::GameObject& stage) {
   return false;
 }
 
-void drawWhole(eng::testing::TestGame& game, const Bounds& map, const std::string& file) {
-  const Vec2 size = map.max - map.min;
-  game.app().renderer().setScreenSize(static_cast<int>(size.x) * 16, static_cast<int>(size.y) * 16);
+// Draws the frame a camera at the centre sees on a screen of that size, into the file.
+void draw(eng::testing::TestGame& game, Vec2 centre, float halfHeight, int width, int height, const std::string& file) {
+  game.app().renderer().setScreenSize(width, height);
   eng::GameObject* eye = game.engine().createObject("Eye");
-  eye->setPosition(map.min + size * 0.5f);
+  eye->setPosition(centre);
   auto* camera = eye->addComponent<eng::Camera>();
-  camera->halfHeight = size.y / 2;
+  camera->halfHeight = halfHeight;
   camera->background = eng::Color::rgb8(150, 190, 230);
   game.step();
   EXPECT_TRUE(game.screenshot(file));
   game.engine().destroy(eye);
+}
+
+// The whole map at one pixel per sprite pixel, and the first view of the game (the camera as
+// close to the origin as the movement range lets it be).
+void drawForALook(eng::testing::TestGame& game, const Bounds& map, const Variant& v, const std::string& folder) {
+  const Vec2 size = map.max - map.min;
+  draw(game, map.min + size * 0.5f, size.y / 2, static_cast<int>(size.x) * 16, static_cast<int>(size.y) * 16,
+       folder + "/" + v.layout + ".png");
+  const Vec2 half(kCameraWidth / 2, kCameraHeight / 2);
+  const Vec2 start(std::clamp(0.f, v.min.x + half.x, v.max.x - half.x), std::clamp(0.f, v.min.y + half.y, v.max.y - half.y));
+  draw(game, start, half.y, 1280, 720, folder + "/" + v.layout + "_start.png");
 }
 
 class StageMapsTest : public ::testing::Test {
@@ -166,7 +177,7 @@ TEST_F(StageMapsTest, EveryLayoutIsPlayableFromTheOrigin) {
       EXPECT_GE(deepestWater(*stage), 3) << "a pool deep enough to swim";
       EXPECT_TRUE(hasOneWayCells(*stage)) << "platforms to drop through";
     }
-    if (shots) drawWhole(game, map, std::string(shots) + "/" + v.layout + ".png");
+    if (shots) drawForALook(game, map, v, shots);
     engine.destroy(stage);
     game.step();
   }

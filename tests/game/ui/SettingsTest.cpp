@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/render/ui/UIImage.h"
 #include "engine/store/Store.h"
 #include "game/player/PlayerHealthStatus.h"
@@ -22,21 +25,21 @@ class SettingsTest : public ::testing::Test {
   eng::testing::TestGame game;
 };
 
-class StoredLanguage : public SettingsTest, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+// The stored "Language" (none: never stored) and the language it gives.
+class StoredLanguage : public SettingsTest, public ::testing::WithParamInterface<std::pair<std::string, std::string>> {};
 
 TEST_P(StoredLanguage, OnlyEnSelectsEnglish) {
   auto [stored, expected] = GetParam();
-  if (stored) store().setString("Language", stored);
+  if (stored != "none") store().setString("Language", stored);
   openHub();
   EXPECT_EQ(setting().GetLanguage(), expected);
   game::LocalizedString text{"Start", ""};
-  EXPECT_EQ(text.Get(), std::string(expected) == "en" ? "Start" : "") << "no fall-back to the other language";
+  EXPECT_EQ(text.Get(), expected == "en" ? "Start" : "") << "no fall-back to the other language";
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, StoredLanguage,
-                         ::testing::Values(std::pair<const char*, const char*>{nullptr, "en"}, std::pair{"en", "en"},
-                                           std::pair{"jp", "jp"}, std::pair{"fr", "jp"}, std::pair{"", "jp"},
-                                           std::pair{"EN", "jp"}));
+                         ::testing::ValuesIn(std::vector<std::pair<std::string, std::string>>{
+                             {"none", "en"}, {"en", "en"}, {"jp", "jp"}, {"fr", "jp"}, {"", "jp"}, {"EN", "jp"}}));
 
 TEST_F(SettingsTest, SwitchesSaveAtOnceAndFlipBack) {
   openHub();
