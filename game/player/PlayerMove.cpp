@@ -5,6 +5,7 @@
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ui/UIButton.h"
 #include "game/combat/CommonClass.h"
 #include "game/flow/StageManager.h"
 #include "game/player/PlayerMoveStatus.h"
@@ -55,9 +56,24 @@ void PlayerMove::update() {
   Publish();
 }
 
+bool PlayerMove::OnInterface(eng::Vec2 at) const {
+  for (const eng::UIButton* button : engine().findObjectsOfType<eng::UIButton>()) {
+    if (button->interactable && button->contains(at)) return true;
+  }
+  return false;
+}
+
+bool PlayerMove::ClaimedByInterface(const eng::Touch& touch) {
+  if (touch.phase == eng::TouchPhase::Began && OnInterface(touch.position)) uiFingers_.insert(touch.fingerId);
+  if (!uiFingers_.count(touch.fingerId)) return false;
+  if (touch.phase == eng::TouchPhase::Ended || touch.phase == eng::TouchPhase::Canceled) uiFingers_.erase(touch.fingerId);
+  return true;
+}
+
 void PlayerMove::ReadTouches(const eng::Input& input) {
   jump = false;
   for (const eng::Touch& touch : input.touches()) {
+    if (ClaimedByInterface(touch)) continue;
     if (touch.position.x >= screenWidth_half) {
       if (touch.position.y < touchLimit_y) jump = true;
       continue;
@@ -89,6 +105,11 @@ void PlayerMove::ReadDesktop(const eng::Input& input) {
 }
 
 void PlayerMove::ReadMouse(const eng::Input& input) {
+  if (input.mouseButtonDown(eng::MouseButton::Left)) mouseOnInterface_ = OnInterface(input.mousePosition());
+  if (mouseOnInterface_) {
+    if (input.mouseButtonUp(eng::MouseButton::Left)) mouseOnInterface_ = false;
+    return;
+  }
   if (input.mouseButtonDown(eng::MouseButton::Left)) Anchor(input.mousePosition());
   if (input.mouseButton(eng::MouseButton::Left)) {
     Drag(input.mousePosition(), true);

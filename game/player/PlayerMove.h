@@ -4,6 +4,7 @@
 // jumps, higher the longer it is held. Drives the body each physics step, drops through one-way
 // platforms, slows in water, takes knock-back and keeps the player inside the stage's range.
 #include <string_view>
+#include <unordered_set>
 
 #include "engine/core/Handle.h"
 #include "engine/input/Input.h"
@@ -41,6 +42,10 @@ class PlayerMove : public eng::Component {
   bool IsJumping() const { return jump; }
 
  private:
+  /// Whether a screen button lies under the point: touches and clicks that begin on one belong
+  /// to it, not to the stick or the jump.
+  bool OnInterface(eng::Vec2 at) const;
+  bool ClaimedByInterface(const eng::Touch& touch);
   void ReadTouches(const eng::Input& input);
   void ReadDesktop(const eng::Input& input);
   void ReadMouse(const eng::Input& input);
@@ -65,6 +70,8 @@ class PlayerMove : public eng::Component {
   float f = 1;
   bool w = false;
   eng::Ref<eng::Collider> platform;
+  std::unordered_set<int> uiFingers_;
+  bool mouseOnInterface_ = false;
   eng::Key left_ = 0, right_ = 0, a_ = 0, d_ = 0, s_ = 0, down_ = 0, space_ = 0;
 };
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +13,8 @@ namespace {
 namespace fs = std::filesystem;
 using Rows = std::vector<std::string>;
 constexpr int kTile = 16;
+// One period of a gentle wave across a tile, for bedding lines that run on from tile to tile.
+constexpr int kWave[kTile] = {0, 0, 1, 1, 1, 0, 0, -1, -1, -1, 0, 0, 1, 0, 0, -1};
 
 // Colours the terrain adds to the shared palette: snow, slate, pine needles, the cave's far wall.
 Rgba colour(char code) {
@@ -31,6 +31,11 @@ Rgba colour(char code) {
 }
 
 void put(Canvas& c, int x, int y, char code) { c.set(x, y, colour(code)); }
+
+bool isColour(Rgba p, char code) {
+  const Rgba c = colour(code);
+  return p.r == c.r && p.g == c.g && p.b == c.b && p.a == c.a;
+}
 
 void paint(Canvas& c, int x, int y, const Rows& rows) {
   for (std::size_t j = 0; j < rows.size(); ++j)
@@ -72,7 +77,7 @@ using Texture = void (*)(Canvas&, const Terrain&, int variant);
 // One terrain look: the lit surface band over an inner fill, the planks of its one-way
 // platforms and the colours of its water.
 struct Terrain {
-  std::string name;
+  std::string name;  // its folder
   char lit, band, bandShade, shadow;  // surface band from its lit top row down to the shadow it casts
   int bandDepth;
   std::array<int, kTile> rag;  // extra band depth per column: the ragged lower edge
@@ -95,7 +100,6 @@ void pebbles(Canvas& c, const Terrain& t, int variant) {
 
 // Layered rock: two wavy bedding lines lit from above, and a couple of stones.
 void strata(Canvas& c, const Terrain& t, int variant) {
-  static const int kWave[kTile] = {0, 0, 1, 1, 1, 0, 0, -1, -1, -1, 0, 0, 1, 0, 0, -1};
   static const int kLines[2][2] = {{4, 11}, {1, 8}};
   for (int line : kLines[variant])
     for (int x = 0; x < kTile; ++x) {
@@ -342,7 +346,7 @@ Canvas pine() {
     for (int i = 0; i < tier.height; ++i) {
       const int half = 1 + (tier.half * i) / tier.height;
       for (int dx = -half; dx < half; ++dx) {
-        const bool snow = i < 3 || (dx < 0 && dx == -half);
+        const bool snow = i < 3 || dx == -half;
         put(c, 8 + dx, tier.top + i, snow ? (dx < 0 ? 'w' : 'W') : (dx < 0 ? 'P' : 'T'));
       }
     }
@@ -373,7 +377,6 @@ Set meadowDecor() {
 // The cave's far wall: dim rock with one faint bedding line, quiet behind the play; its two
 // kinds put the line at different heights so that the wall does not look ruled.
 Canvas farWall(int variant) {
-  static const int kWave[kTile] = {0, 0, 1, 1, 1, 0, 0, -1, -1, -1, 0, 0, 1, 0, 0, -1};
   Canvas c(kTile, kTile);
   c.fill(0, 0, kTile, kTile, colour('K'));
   const int line = variant ? 11 : 5;
@@ -382,7 +385,8 @@ Canvas farWall(int variant) {
 }
 
 Set caveDecor() {
-  return {{"back", farWall(0)}, {"back_alt", farWall(1)}, {"crystal", crystal()}, {"stalactite", stalactite()}, {"mushrooms", mushrooms()}, {"rock", rock(false)}};
+  return {{"back", farWall(0)}, {"back_alt", farWall(1)}, {"crystal", crystal()},
+          {"stalactite", stalactite()}, {"mushrooms", mushrooms()}, {"rock", rock(false)}};
 }
 
 Set snowDecor() {
@@ -412,7 +416,7 @@ Canvas house(char glass) {
   for (int y = 18; y < 47; ++y)
     for (int x = 3; x < 45; ++x) put(c, x, y, (y - 18) % 5 == 4 ? 'b' : x < 6 ? 'n' : 'B');
   for (int y = 1; y < 21; ++y) {  // shingle courses, the left slope in the light
-    const int half = 3 + (y * 20) / 20;
+    const int half = 3 + y;
     for (int x = 24 - half; x < 24 + half; ++x) {
       const bool course = y % 4 == 0 || y == 20;
       put(c, x, y, x < 24 ? (course ? 'r' : 'R') : (course ? 'K' : 'r'));
@@ -461,8 +465,7 @@ Set villagePieces(bool dusk) {
 
 // Evening light: everything dims towards violet except what glows (lit glass, warm lights).
 Rgba dusk(Rgba p) {
-  const bool glows = (p.r == 250 && p.g == 214) || (p.r == 255 && p.g == 244) || (p.r == 240 && p.g == 240);
-  if (p.a == 0 || glows) return p;
+  if (p.a == 0 || isColour(p, 'y') || isColour(p, 'Y') || isColour(p, 'w')) return p;
   auto mix = [](std::uint8_t v, float k, int add) { return static_cast<std::uint8_t>(std::min(255.f, v * k + add)); };
   return {mix(p.r, 0.5f, 22), mix(p.g, 0.52f, 14), mix(p.b, 0.62f, 44), p.a};
 }
@@ -490,9 +493,9 @@ Set joined(Set a, const Set& b) {
 bool drawTiles(const fs::path& root) {
   const fs::path dir = root / "tiles";
   const Set meadow = joined(terrainSet(kMeadow), meadowDecor());
-  bool ok = saveSet(meadow, dir / "meadow");
-  ok = saveSet(joined(terrainSet(kCave), caveDecor()), dir / "cave") && ok;
-  ok = saveSet(joined(terrainSet(kSnow), snowDecor()), dir / "snow") && ok;
+  bool ok = saveSet(meadow, dir / kMeadow.name);
+  ok = saveSet(joined(terrainSet(kCave), caveDecor()), dir / kCave.name) && ok;
+  ok = saveSet(joined(terrainSet(kSnow), snowDecor()), dir / kSnow.name) && ok;
   ok = saveSet(villagePieces(false), dir / "village") && ok;
   return saveSet(joined(meadow, villagePieces(true)), dir / "dusk", dusk) && ok;
 }

@@ -7,6 +7,7 @@
 #include "game/flow/StageManager.h"
 #include "game/player/PlayerMove.h"
 #include "game/player/PlayerMoveStatus.h"
+#include "game/ui/OptionUI.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -84,6 +85,15 @@ TEST_F(PlayerMoveTest, OnlyTheLowerPartOfTheRightHalfJumps) {
   game.step();
   fingerDown({1000, 0.5f * height}, 1);
   EXPECT_TRUE(move->IsJumping());
+}
+
+TEST_F(PlayerMoveTest, TouchesThatBeginOnAScreenButtonNeitherJumpNorSteer) {
+  game.engine().find("Options")->getComponent<game::OpenCloseOptionUI>()->SwitchOpenClose();
+  fingerDown({640, 380}, 1);  // the language button, low on the right half
+  EXPECT_FALSE(move->IsJumping());
+  fingerDown({300, 300});  // the dimmed panel covers the stick's half too
+  fingerTo({400, 300});
+  EXPECT_EQ(move->GetDragPower().x, 0.0f);
 }
 
 TEST_F(PlayerMoveTest, KnockBackIsClamped) {

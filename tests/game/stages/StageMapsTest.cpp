@@ -1,7 +1,8 @@
 // Every stage layout the stage data names, built headless: the map loads cleanly, the player's
 // spawn point is open air over ground, the movement range fits the map and the camera, and the
 // play stages have water to swim in and platforms to drop through. With ORBIT_STAGE_SHOTS set to
-// a folder, each layout is also drawn whole into <folder>/<template>.png for a look.
+// a folder, each layout is also drawn into <folder>/<template>.png (whole) and
+// <template>_start.png (the first view of the game) for a look.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,7 +30,6 @@ using eng::Vec2;
 using game::AssetRef;
 
 constexpr std::uint32_t kGround = 1u << 0;
-constexpr std::uint32_t kOneWay = 1u << 13;
 constexpr float kCameraWidth = 32, kCameraHeight = 18;  // half-height 9 at 16:9
 
 struct Variant {
@@ -50,7 +50,8 @@ std::vector<Variant> allVariants(eng::Engine& engine) {
   std::vector<Variant> out;
   for (const eng::Value* asset : engine.get<eng::AssetLibrary>()->all("StageData")) {
     const game::StageData* stage = AssetRef<game::StageData>::parse(*asset, asset->find("name")->asString());
-    for (const auto& p : stage->pattern) out.push_back({stage->name, p.stage, p.min, p.max, play.count(stage->name) > 0});
+    const bool isPlay = play.count(stage->name) > 0;
+    for (const auto& p : stage->pattern) out.push_back({stage->name, p.stage, p.min, p.max, isPlay});
   }
   return out;
 }
@@ -62,14 +63,13 @@ std::string firstProblem(const eng::log::Capture& log) {
   return {};
 }
 
-// The map's corners in world units, from its ground layer (every layer spans the whole map).
+// The map's corners in world units, from its ground terrain (every layer spans the whole map).
 struct Bounds {
   Vec2 min, max;
 };
-Bounds mapBounds(eng::GameObject& stage) {
-  auto* ground = stage.findChild("ground")->getComponent<eng::TilemapCollider>();
-  Vec2 origin = stage.position();
-  return {origin, origin + Vec2(static_cast<float>(ground->width()), static_cast<float>(ground->height()))};
+Bounds mapBounds(const eng::GameObject& stage, const eng::TilemapCollider& ground) {
+  const Vec2 origin = stage.position();
+  return {origin, origin + Vec2(static_cast<float>(ground.width()), static_cast<float>(ground.height()))};
 }
 
 std::set<std::string> missingSprites(eng::GameObject& stage, eng::SpriteLibrary& sprites) {
@@ -120,7 +120,8 @@ void drawForALook(eng::testing::TestGame& game, const Bounds& map, const Variant
   draw(game, map.min + size * 0.5f, size.y / 2, static_cast<int>(size.x) * 16, static_cast<int>(size.y) * 16,
        folder + "/" + v.layout + ".png");
   const Vec2 half(kCameraWidth / 2, kCameraHeight / 2);
-  const Vec2 start(std::clamp(0.f, v.min.x + half.x, v.max.x - half.x), std::clamp(0.f, v.min.y + half.y, v.max.y - half.y));
+  const Vec2 start(std::clamp(0.f, v.min.x + half.x, v.max.x - half.x),
+                   std::clamp(0.f, v.min.y + half.y, v.max.y - half.y));
   draw(game, start, half.y, 1280, 720, folder + "/" + v.layout + "_start.png");
 }
 
@@ -164,7 +165,10 @@ TEST_F(StageMapsTest, EveryLayoutIsPlayableFromTheOrigin) {
     auto below = physics.raycast({0, 0}, {0, -1}, 3, kGround);
     EXPECT_TRUE(below.has_value()) << "no ground within 3 units under the origin";
 
-    const Bounds map = mapBounds(*stage);
+    eng::GameObject* ground = stage->findChild("ground");
+    ASSERT_NE(ground, nullptr);
+    ASSERT_NE(ground->getComponent<eng::TilemapCollider>(), nullptr);
+    const Bounds map = mapBounds(*stage, *ground->getComponent<eng::TilemapCollider>());
     EXPECT_GE(v.min.x, map.min.x);
     EXPECT_GE(v.min.y, map.min.y);
     EXPECT_LE(v.max.x, map.max.x);

@@ -55,9 +55,9 @@ TEST_F(SettingsTest, SwitchesSaveAtOnceAndFlipBack) {
 
 TEST_F(SettingsTest, LabelsFollowTheLanguageOnTheNextFrame) {
   openHub();
-  eng::GameObject* canvas = game.engine().find("Canvas");
-  auto* heading = canvas->findChild("OptionPanel/Heading")->getComponent<eng::UIText>();
-  auto* language = canvas->findChild("OptionPanel/Language/Label")->getComponent<eng::UIText>();
+  eng::GameObject* canvas = game.engine().find("Options");
+  auto* heading = canvas->findChild("OptionPanel/Frame/Heading")->getComponent<eng::UIText>();
+  auto* language = canvas->findChild("OptionPanel/Frame/Language/Label")->getComponent<eng::UIText>();
   canvas->getComponent<game::OpenCloseOptionUI>()->SwitchOpenClose();  // closed labels wait
   game.step();
   EXPECT_EQ(heading->text, "Settings");
@@ -69,18 +69,18 @@ TEST_F(SettingsTest, LabelsFollowTheLanguageOnTheNextFrame) {
 
 TEST_F(SettingsTest, OptionPanelIconsDimWhatIsOff) {
   openHub();
-  auto* panel = game.engine().find("Canvas")->getComponent<game::OpenCloseOptionUI>();
+  auto* panel = game.engine().find("Options")->getComponent<game::OpenCloseOptionUI>();
   panel->SwitchOpenClose();
   setting().SwitchBGMactive();
   game.step();
-  auto* options = game.engine().find("Canvas")->getComponent<game::OptionUI>();
+  auto* options = game.engine().find("Options")->getComponent<game::OptionUI>();
   EXPECT_FLOAT_EQ(options->bgm->color.a, 0.25f);
   EXPECT_FLOAT_EQ(options->se->color.a, 1.0f);
 }
 
 TEST_F(SettingsTest, OpenCloseButtonStartsAsDesignedAndAlternates) {
   openHub();
-  auto* button = game.engine().find("Canvas")->getComponent<game::OpenCloseOptionUI>();
+  auto* button = game.engine().find("Options")->getComponent<game::OpenCloseOptionUI>();
   EXPECT_FALSE(button->option->activeSelf());
   EXPECT_EQ(button->openclose->sprite(), "ui/gear");
   button->SwitchOpenClose();
