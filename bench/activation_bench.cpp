@@ -5,29 +5,20 @@
 
 #include <random>
 
-#include "engine/app/App.h"
-#include "game/core/GameSetup.h"
+#include "bench/HeadlessGame.h"
 #include "game/flow/CameraWindow.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 
 constexpr int kEnemies = 1000, kShots = 200;
 
 void BM_ActivationPass(benchmark::State& state) {
-  eng::testing::TempDir dir("orbit-bench");
-  eng::AppOptions options;
-  options.headless = true;
-  options.fixedDt = 1.0 / 60.0;
-  options.dataDir = dir.path();
-  options.scene = "inGame";
-  eng::App app(options, game::gameSetup());
-  if (!app.start()) {
+  bench::HeadlessGame game("inGame");
+  if (!game.started) {
     state.SkipWithError("the game did not start");
     return;
   }
-  app.renderer().setDrawEveryFrame(false);
-  eng::Engine& engine = app.engine();
+  eng::Engine& engine = game.engine();
   for (int i = 0; i < 100; ++i) engine.step(0);
   std::mt19937 rng(5);
   std::uniform_real_distribution<float> x(-20, 400), y(-10, 20), nearX(-10, 10);

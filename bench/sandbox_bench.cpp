@@ -4,28 +4,19 @@
 //   scripts/bench  (or build/bench/bench_sandbox_bench)
 #include <benchmark/benchmark.h>
 
-#include "engine/app/App.h"
+#include "bench/HeadlessGame.h"
 #include "engine/app/SandboxControls.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/core/GameSetup.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 
 void BM_SandboxFrame(benchmark::State& state) {
-  eng::testing::TempDir dir("orbit-bench");
-  eng::AppOptions options;
-  options.headless = true;
-  options.fixedDt = 1.0 / 60.0;
-  options.seed = 1;
-  options.dataDir = dir.path();
-  options.scene = "sandbox";
-  eng::App app(options, game::gameSetup());
-  if (!app.start()) {
+  bench::HeadlessGame game("sandbox", state.range(0) != 0);
+  if (!game.started) {
     state.SkipWithError("the sandbox did not start");
     return;
   }
-  app.renderer().setDrawEveryFrame(state.range(0) != 0);
+  eng::App& app = *game.app;
   app.engine().step(0);  // the scene opens at the end of the first frame
   auto* controls = app.engine().find("Controls")->getComponent<eng::SandboxControls>();
   for (int i = 0; i < 200; ++i) controls->Spawn();  // a busy scene: 200 crates falling and piling up

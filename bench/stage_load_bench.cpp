@@ -9,12 +9,11 @@
 #include <fstream>
 #include <string>
 
+#include "bench/HeadlessGame.h"
 #include "engine/app/App.h"
 #include "engine/app/TiledStage.h"
 #include "engine/data/TiledMap.h"
-#include "game/core/GameSetup.h"
 #include "game/flow/StageManager.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -48,20 +47,13 @@ std::string bigMap(const std::filesystem::path& tileset) {
 }
 
 void BM_StageLoad(benchmark::State& state) {
-  eng::testing::TempDir dir("orbit-bench");
-  eng::AppOptions options;
-  options.headless = true;
-  options.fixedDt = 1.0 / 60.0;
-  options.dataDir = dir.path();
-  options.scene = "inGame";
-  eng::App app(options, game::gameSetup());
-  if (!app.start()) {
+  bench::HeadlessGame game("inGame");
+  if (!game.started) {
     state.SkipWithError("the game did not start");
     return;
   }
-  app.renderer().setDrawEveryFrame(false);
-  eng::Engine& engine = app.engine();
-  const auto mapFile = dir.path() / "big.tmj";
+  eng::Engine& engine = game.engine();
+  const auto mapFile = game.dir.path() / "big.tmj";
   std::ofstream(mapFile) << bigMap(eng::App::findAssetsRoot() / "stages" / "meadow.tsj");
   static std::optional<eng::TiledMap> map = eng::loadTiledMap(mapFile);
   engine.defineTemplate("BenchStage", [](eng::Engine& e, eng::GameObject* parent) {

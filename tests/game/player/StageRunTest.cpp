@@ -7,6 +7,8 @@
 #include "engine/app/App.h"
 #include "engine/app/TiledStage.h"
 #include "engine/data/TiledMap.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/TilemapCollider.h"
 #include "engine/store/Store.h"
 #include "game/flow/StageManager.h"
 #include "game/player/PlayerMove.h"
@@ -90,8 +92,20 @@ TEST_F(StageRunTest, TouchesRunJumpDropAndSwim) {
   stick(eng::TouchPhase::Began, {200, 300});
   stick(eng::TouchPhase::Moved, {200, 240});
   stick(eng::TouchPhase::Ended, {200, 240});
-  game.stepSeconds(0.5);
+  eng::GameObject* planks = nullptr;
+  game.engine().forEachObject([&planks](eng::GameObject& o) {
+    if (o.layer() == 13 && o.getComponent<eng::TilemapCollider>()) planks = &o;
+  });
+  ASSERT_NE(planks, nullptr);
+  auto* physics = game.engine().get<eng::PhysicsWorld>();
+  const auto& body = *player->getComponent<eng::Collider>();
+  const auto& platformCollider = *planks->getComponent<eng::TilemapCollider>();
+  EXPECT_TRUE(physics->isIgnoringCollision(body, platformCollider));
+  game.stepSeconds(0.45);
+  EXPECT_TRUE(physics->isIgnoringCollision(body, platformCollider));
   EXPECT_LT(player->position().y, platform->y - 0.5f) << "fell through";
+  game.stepSeconds(0.1);
+  EXPECT_FALSE(physics->isIgnoringCollision(body, platformCollider)) << "the platform holds again after 0.5 s";
 
   // Swim: in the pool, holding jump rises.
   auto pool = poolCentre();

@@ -1,0 +1,32 @@
+#pragma once
+// The real game for a benchmark: headless, a fixed frame time, a store in a temporary folder,
+// the scene opened and frames drawn only when asked.
+#include <memory>
+#include <string>
+
+#include "engine/app/App.h"
+#include "game/core/GameSetup.h"
+#include "tests/support/TempDir.h"
+
+namespace bench {
+
+struct HeadlessGame {
+  explicit HeadlessGame(const std::string& scene, bool drawEveryFrame = false) {
+    eng::AppOptions options;
+    options.headless = true;
+    options.fixedDt = 1.0 / 60.0;
+    options.seed = 1;
+    options.dataDir = dir.path();
+    options.scene = scene;
+    app = std::make_unique<eng::App>(options, game::gameSetup());
+    started = app->start();
+    if (started) app->renderer().setDrawEveryFrame(drawEveryFrame);
+  }
+  eng::Engine& engine() { return app->engine(); }
+
+  eng::testing::TempDir dir{"orbit-bench"};
+  std::unique_ptr<eng::App> app;
+  bool started = false;
+};
+
+}  // namespace bench
