@@ -10,7 +10,6 @@
 // every lookup of the same asset answers the same record, also across scene changes.
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -58,9 +57,7 @@ class AssetRef {
 
   /// The record parsed from this asset value, parsed on the first call only.
   static const T* parse(const eng::Value& asset, std::string_view name) {
-    static std::recursive_mutex mutex;  // a record may resolve records of its own kind
     static std::map<const void*, Entry> cache;
-    std::lock_guard lock(mutex);
     auto it = cache.find(identity(asset));
     if (it != cache.end()) return it->second.record.get();
     Entry entry{asset, std::make_unique<T>(T::read(asset, assetSource(T::kKind, name)))};
