@@ -32,14 +32,15 @@ std::string damage(std::string text, eng::Random& random) {
 }
 
 // Copies of the game's data files and images with one of them damaged each round: the game must start,
-// open the sandbox and run whatever the damage; logging it is all it may do about it.
+// open the sandbox, the hub and the play scene (through a stage load) and run whatever the damage;
+// logging it is all it may do about it.
 TEST(DamagedAssetsTest, TheGameRunsOnWhateverIsWrongWithItsDataFiles) {
   const fs::path source = eng::App::findAssetsRoot();
   std::vector<fs::path> dataFiles;
   for (const char* folder : {"scenes", "templates", "data", "stages", "sprites"})
     for (auto& entry : fs::recursive_directory_iterator(source / folder))
       if (entry.path().extension() == ".json" || entry.path().extension() == ".tmj" ||
-          entry.path().extension() == ".png")
+          entry.path().extension() == ".tsj" || entry.path().extension() == ".png")
         dataFiles.push_back(fs::relative(entry.path(), source));
   ASSERT_GE(dataFiles.size(), 6u);
 
@@ -53,10 +54,13 @@ TEST(DamagedAssetsTest, TheGameRunsOnWhateverIsWrongWithItsDataFiles) {
     setenv("ORBIT_ASSETS", assets.path().c_str(), 1);
     {
       TestGame game;
-      if (game.engine().hasScene("sandbox")) game.openScene("sandbox");
-      game.step(30);
       SCOPED_TRACE(victim.string());
-      EXPECT_EQ(game.engine().time().frameCount(), game.engine().hasScene("sandbox") ? 31u : 30u);
+      for (const char* scene : {"sandbox", "Start", "inGame"}) {
+        const auto before = game.engine().time().frameCount();
+        if (game.engine().hasScene(scene)) game.openScene(scene);
+        game.step(100);
+        EXPECT_GE(game.engine().time().frameCount(), before + 100) << scene;
+      }
     }
     unsetenv("ORBIT_ASSETS");
   }
