@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -117,8 +118,12 @@ TEST_F(PlayerArtTest, AllStatesDrawWithoutPlaceholders) {
     std::filesystem::copy_file(file, std::filesystem::path(keep) / "player.png",
                                std::filesystem::copy_options::overwrite_existing);
 
-  SDL_Surface* shot = SDL_ConvertSurfaceFormat(IMG_Load(file.string().c_str()), SDL_PIXELFORMAT_RGBA32, 0);
-  ASSERT_NE(shot, nullptr);
+  using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+  Surface loaded(IMG_Load(file.string().c_str()), SDL_FreeSurface);
+  ASSERT_NE(loaded, nullptr);
+  Surface converted(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  ASSERT_NE(converted, nullptr);
+  const SDL_Surface* shot = converted.get();
   int magenta = 0, drawn = 0;
   for (int y = 0; y < shot->h; ++y)
     for (int x = 0; x < shot->w; ++x) {
@@ -126,7 +131,6 @@ TEST_F(PlayerArtTest, AllStatesDrawWithoutPlaceholders) {
       magenta += p[0] > 200 && p[1] < 60 && p[2] > 200;
       drawn += !(p[0] == 96 && p[1] == 128 && p[2] == 160);
     }
-  SDL_FreeSurface(shot);
   EXPECT_EQ(magenta, 0);
   EXPECT_GT(drawn, 24 * 16 * 16 * 16 / 2) << "about 24 characters of 16 x 24 art pixels, 4 x 4 screen pixels each";
 }
