@@ -81,10 +81,10 @@ void SetObjectActivate::Collect() {
   const std::pair<bool, const char*> projectiles[] = {
       {CheckPlayerBullets, "PlayerBullet"}, {CheckEnemyBullets, "EnemyBullet"}, {CheckAllyBullets, "AllyBullet"}};
   for (auto [enabled, tag] : characters) {
-    if (enabled) for (eng::GameObject* object : engine().findAllWithTag(tag)) g.add(object);
+    if (enabled) engine().forEachWithTag(tag, [this](eng::GameObject& object) { g.add(&object); });
   }
   for (auto [enabled, tag] : projectiles) {
-    if (enabled) for (eng::GameObject* object : engine().findAllWithTag(tag)) b.add(object);
+    if (enabled) engine().forEachWithTag(tag, [this](eng::GameObject& object) { b.add(&object); });
   }
 }
 
