@@ -96,7 +96,10 @@ TEST_F(FlowTest, FadesCaptionsAndTitleKeepTheirTimes) {
 TEST_F(FlowTest, StartingTheGameFadesOutForOneSecondThenOpensThePlayScene) {
   open("Start");
   const double begin = engine().time().time();
-  manager().StarttheGame();
+  const float standing = engine().findWithTag("Player")->position().y;
+  game.tap({640, 96});  // the hub's Start button, low on the right half
+  game.step(10);
+  EXPECT_NEAR(engine().findWithTag("Player")->position().y, standing, 0.01f) << "the tap is the button's, not a jump";
   ASSERT_TRUE(game.stepUntil([this] { return sceneName() == "inGame"; }, 120));
   EXPECT_NEAR(engine().time().time() - begin, 1.0, 0.05);
   EXPECT_TRUE(store().hasKey("Body", "PlayerStyle"));
