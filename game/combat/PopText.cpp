@@ -7,6 +7,12 @@
 #include "engine/render/TextDraw.h"
 
 namespace game {
+namespace {
+
+constexpr float kShadowOffset = 1.0f / 16.0f;
+constexpr eng::Color kShadowColor{20.0f / 255.0f, 16.0f / 255.0f, 28.0f / 255.0f, 0.85f};
+
+}  // namespace
 
 void PopText::draw(eng::RenderContext& ctx) {
   if (ctx.text == nullptr || text.empty() || size <= 0 || color.a <= 0) return;
@@ -18,10 +24,16 @@ void PopText::draw(eng::RenderContext& ctx) {
   eng::TextBlockStyle style;
   style.align = eng::TextAlign::Center;
   style.unitsPerPixel = pixels > 0 ? size / static_cast<float>(pixels) : 0;
-  style.color = color;
   style.inlineSprites = sheet;
-  eng::emitTextBlock(ctx, {layer_.index(ctx.layers), orderInLayer, 0}, eng::Placement::of(gameObject()), layout,
-                     style);
+  const int layer = layer_.index(ctx.layers);
+  eng::Placement placement = eng::Placement::of(gameObject());
+  // A dark drop shadow one art pixel down and right keeps the number readable on any backdrop.
+  eng::Placement shadow = placement;
+  shadow.position += eng::Vec2{1, -1} * kShadowOffset;
+  style.color = {kShadowColor.r, kShadowColor.g, kShadowColor.b, kShadowColor.a * color.a};
+  eng::emitTextBlock(ctx, {layer, orderInLayer, -1}, shadow, layout, style);
+  style.color = color;
+  eng::emitTextBlock(ctx, {layer, orderInLayer, 0}, placement, layout, style);
 }
 
 }  // namespace game
