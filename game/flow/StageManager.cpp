@@ -89,24 +89,25 @@ void StageManager::showCaption(const eng::Ref<eng::UIText>& caption, bool shown)
 eng::Sequence StageManager::FadeOut() {
   setPanelAlpha(0);
   co_await eng::nextFrame();
-  for (float counter = 0;;) {
-    counter += engine().time().deltaTime();
-    if (counter >= 1) break;
-    setPanelAlpha(counter);
-    co_await eng::nextFrame();
-  }
+  co_await Ramp(0, 1, false, [this](float a) { setPanelAlpha(a); });
 }
 
 eng::Sequence StageManager::FadeIn() {
   setPanelAlpha(1);
   co_await eng::nextFrame();
-  for (float counter = 1;;) {
-    counter -= engine().time().deltaTime();
-    if (counter <= 0) break;
-    setPanelAlpha(counter);
+  co_await Ramp(1, 0, false, [this](float a) { setPanelAlpha(a); });
+  if (fadepanel) fadepanel->gameObject().setActive(false);
+}
+
+eng::Sequence StageManager::Ramp(float from, float to, bool reachEnd, std::function<void(float)> show) {
+  const float direction = to > from ? 1.0f : -1.0f;
+  for (float counter = from;;) {
+    counter += direction * engine().time().deltaTime();
+    const float beyond = (counter - to) * direction;  // > 0 once past the end, 0 at it
+    if (beyond > 0 || (beyond == 0 && !reachEnd)) break;
+    show(counter);
     co_await eng::nextFrame();
   }
-  if (fadepanel) fadepanel->gameObject().setActive(false);
 }
 
 eng::Sequence StageManager::cor(int stageNumber, bool f) {
@@ -216,43 +217,23 @@ eng::Sequence StageManager::SavedText() {
 
 eng::Sequence StageManager::StageNameAnimation() {
   eng::Ref<eng::UIText> title = stagename.animationText;
-  auto setAlpha = [&title](float a) {
+  auto setAlpha = [title](float a) {
     if (title) title->color = {1, 1, 1, a};
   };
   showCaption(title, true);
   setAlpha(0);
-  float counter = 0;
   co_await eng::nextFrame();
-  for (;;) {
-    counter += engine().time().deltaTime();
-    if (counter > 1) break;
-    setAlpha(counter);
-    co_await eng::nextFrame();
-  }
+  co_await Ramp(0, 1, true, setAlpha);
   co_await eng::seconds(1);
-  counter = 1;
   setAlpha(1);
-  for (;;) {
-    counter -= engine().time().deltaTime();
-    if (counter < 0) break;
-    setAlpha(counter);
-    co_await eng::nextFrame();
-  }
+  co_await Ramp(1, 0, true, setAlpha);
   showCaption(title, false);
   setAlpha(0);
 }
 
 eng::Sequence StageManager::stg() {
   if (fadepanel) fadepanel->gameObject().setActive(true);
-  setPanelAlpha(0);
-  float counter = 0;
-  co_await eng::nextFrame();
-  for (;;) {
-    counter += engine().time().deltaTime();
-    if (counter >= 1) break;
-    setPanelAlpha(counter);
-    co_await eng::nextFrame();
-  }
+  co_await FadeOut();
   setPanelAlpha(1);
   saveWeather();
   PlayerStyle::Save();

@@ -3,6 +3,7 @@
 // progress, loads stages (fade out, save progress, sweep the old stage's objects, build the new
 // one, set the movement and camera ranges, start its music, fade in, show its name), starts
 // the game from the hub, and handles death, the full reset and the return to the hub.
+#include <functional>
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -65,6 +66,9 @@ class StageManager : public SceneSingleton<StageManager> {
   eng::Sequence StageNameAnimation();
   eng::Sequence FadeOut();
   eng::Sequence FadeIn();
+  /// Moves a counter from `from` towards `to` by the frame time each frame, showing it and
+  /// waiting a frame while it has not passed the end (nor reached it, unless reachEnd).
+  eng::Sequence Ramp(float from, float to, bool reachEnd, std::function<void(float)> show);
 
   bool inHub() const;
   const StageData* stage(int stageNumber) const;
