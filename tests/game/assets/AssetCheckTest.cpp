@@ -52,6 +52,18 @@ void expectClean(const Problems& problems) {
     for (const std::string& line : lines) ADD_FAILURE() << what << ": " << line;
 }
 
+// Places something, runs its first frames, takes it down again, and answers what was logged.
+std::vector<std::string> problemsWhilePlaced(TestGame& game, const std::function<eng::GameObject*()>& place) {
+  ProblemLog log;
+  eng::GameObject* root = place();
+  game.step(3);  // awake, start and the first frames
+  if (root != nullptr) game.engine().destroy(root);
+  game.step();
+  std::vector<std::string> problems = log.problems();
+  if (root == nullptr) problems.push_back("nothing was placed");
+  return problems;
+}
+
 // Reads one data asset into its typed record; extra checks of what it names may follow.
 using ParseAsset = std::function<void(TestGame&, const eng::Value& asset, const std::string& name)>;
 
@@ -97,18 +109,8 @@ TEST(AssetCheckTest, EveryTemplateInstantiatesCleanlyIntoThePlayScene) {
   const std::vector<std::string> templates = assetNames(game, "templates", ".json");
   ASSERT_FALSE(templates.empty());
   Problems problems;
-  for (const std::string& name : templates) {
-    ProblemLog log;
-    eng::GameObject* root = engine.instantiate(name);
-    if (root == nullptr) {
-      problems[name].push_back("the file defines no template of its name");
-      continue;
-    }
-    game.step(3);  // awake, start and the first frames
-    engine.destroy(root);
-    game.step();
-    problems[name] = log.problems();
-  }
+  for (const std::string& name : templates)
+    problems[name] = problemsWhilePlaced(game, [&] { return engine.instantiate(name); });
   expectClean(problems);
 }
 
@@ -133,16 +135,13 @@ TEST(AssetCheckTest, EveryStageMapPlacesCleanlyAndEveryLayoutVariantNamesATempla
   const std::vector<std::string> maps = assetNames(game, "stages", ".tmj");
   ASSERT_FALSE(maps.empty());
   Problems problems;
-  for (const std::string& name : maps) {
-    ProblemLog log;
-    eng::GameObject* holder = engine.createObject(name);
-    if (std::optional<eng::TiledMap> tiled = eng::loadTiledMap(game.app().assetsRoot() / "stages" / (name + ".tmj")))
-      holder->addComponent<eng::TiledStage>()->build(*tiled);
-    game.step(3);
-    engine.destroy(holder);
-    game.step();
-    problems[name + ".tmj"] = log.problems();
-  }
+  for (const std::string& name : maps)
+    problems[name + ".tmj"] = problemsWhilePlaced(game, [&] {
+      eng::GameObject* holder = engine.createObject(name);
+      if (std::optional<eng::TiledMap> tiled = eng::loadTiledMap(game.app().assetsRoot() / "stages" / (name + ".tmj")))
+        holder->addComponent<eng::TiledStage>()->build(*tiled);
+      return holder;
+    });
   expectClean(problems);
 
   for (const eng::Value* asset : engine.get<eng::AssetLibrary>()->all(game::StageData::kKind)) {
