@@ -19,7 +19,7 @@ namespace eng {
 
 App::App(AppOptions options, GameSetup setup)
     : options_(std::move(options)), setup_(std::move(setup)) {
-  dataDir_ = options_.dataDir.empty() ? defaultDataDir() : options_.dataDir;
+  dataDir_ = options_.dataDir.empty() ? defaultDataDir(setup_.dataFolder) : options_.dataDir;
   assetsRoot_ = findAssetsRoot();
   EngineConfig config;
   config.headless = options_.headless;
@@ -203,7 +203,7 @@ int runMain(int argc, char** argv, GameSetup setup) {
     std::cout << usageText(program);
     return 0;
   }
-  if (options.printStore) return printStore(options.dataDir.empty() ? defaultDataDir() : options.dataDir, std::cout);
+  if (options.printStore) return printStore(options.dataDir.empty() ? defaultDataDir(setup.dataFolder) : options.dataDir, std::cout);
   if (options.headless) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   } else if (std::string why; !displayAvailable(why)) {

@@ -21,7 +21,8 @@ class Store;
 
 /// What the game adds to the engine.
 struct GameSetup {
-  std::string title = "Orbit Knight";
+  std::string title;       // the window's caption
+  std::string dataFolder = "game";  // the save store and the log live in this folder of the XDG data home
   std::string bootScene = "Boot";
   std::function<void(ComponentRegistry&)> registerComponents;
   /// Runs after the modules and assets are in, before the first scene opens.

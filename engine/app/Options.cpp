@@ -107,12 +107,12 @@ std::string usageText(const std::string& program) {
   return text;
 }
 
-std::filesystem::path defaultDataDir() {
+std::filesystem::path defaultDataDir(std::string_view folder) {
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg != nullptr && *xdg == '/') return std::filesystem::path(xdg) / "orbitknight";
+  if (xdg != nullptr && *xdg == '/') return std::filesystem::path(xdg) / folder;
   const char* home = std::getenv("HOME");
-  if (home != nullptr && *home != '\0') return std::filesystem::path(home) / ".local/share/orbitknight";
-  return std::filesystem::temp_directory_path() / "orbitknight";
+  if (home != nullptr && *home != '\0') return std::filesystem::path(home) / ".local/share" / folder;
+  return std::filesystem::temp_directory_path() / folder;
 }
 
 }  // namespace eng

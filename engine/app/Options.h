@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -32,6 +33,6 @@ ParsedOptions parseOptions(const std::vector<std::string>& args);
 /// The text of --help.
 std::string usageText(const std::string& program);
 /// XDG_DATA_HOME (or ~/.local/share) / the game's folder.
-std::filesystem::path defaultDataDir();
+std::filesystem::path defaultDataDir(std::string_view folder);
 
 }  // namespace eng

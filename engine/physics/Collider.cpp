@@ -6,14 +6,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/QueryCallbacks.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace eng {
 namespace {
-
-b2Transform poseOf(const GameObject& object) {
-  return b2Transform(toB2(object.position()), b2Rot(object.rotation() * kDegToRad));
-}
 
 PhysicsWorld* worldOf(const Component& c) {
   PhysicsWorld* w = c.engine().get<PhysicsWorld>();

@@ -6,23 +6,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/QueryCallbacks.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/ShapeTests.h"
 
 namespace eng {
 namespace {
 
-b2Transform poseOf(const GameObject& object) {
-  return b2Transform(toB2(object.position()), b2Rot(object.rotation() * kDegToRad));
-}
-
 int layerOf(const Collider& c, const ColliderShape& s) { return s.layer >= 0 ? s.layer : c.gameObject().layer(); }
-
-template <class F>
-struct TreeQuery {
-  F f;
-  bool QueryCallback(int proxyId) { return f(proxyId); }
-};
 
 template <class F>
 struct RayQuery : b2RayCastCallback {
@@ -31,13 +22,6 @@ struct RayQuery : b2RayCastCallback {
     f(fixture);
     return 1;  // the whole segment: a fast shot meets everything it crossed
   }
-  F f;
-};
-
-template <class F>
-struct FixtureQuery : b2QueryCallback {
-  explicit FixtureQuery(F fn) : f(std::move(fn)) {}
-  bool ReportFixture(b2Fixture* fixture) override { return f(fixture); }
   F f;
 };
 
@@ -146,7 +130,7 @@ void PhysicsWorld::findOverlaps(Rigidbody& rb, bool projectilesMeet) {
       });
       world_->QueryAABB(&fixtures, box);
       if (!projectilesMeet) continue;
-      TreeQuery hands{[&](int id) {
+      TreeVisit hands{[&](int id) {
         auto* q = static_cast<Collider::Proxy*>(handTree_.GetUserData(id));
         Collider* other = q->collider;
         Rigidbody* otherBody = other->owner_;

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/QueryCallbacks.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/ShapeTests.h"
 
@@ -14,10 +15,6 @@ namespace eng {
 namespace {
 
 constexpr float kLongestCast = 10000;  // "no limit" casts stop this far away
-
-b2Transform poseOf(const GameObject& object) {
-  return b2Transform(toB2(object.position()), b2Rot(object.rotation() * kDegToRad));
-}
 
 struct Cast {
   b2Vec2 from, to;
@@ -37,20 +34,6 @@ struct ShapeRef {
   const b2Shape* shape;
   int child;
   b2Transform xf;
-};
-
-template <class F>
-struct FixtureQuery : b2QueryCallback {
-  explicit FixtureQuery(F fn) : f(std::move(fn)) {}
-  bool ReportFixture(b2Fixture* fixture) override { return f(fixture); }
-  F f;
-};
-
-template <class F>
-struct TreeVisit {
-  F f;
-  bool QueryCallback(int id) { return f(id); }
-  float RayCastCallback(const b2RayCastInput& in, int id) { return f(in, id); }
 };
 
 /// Keeps the nearest hit per collider.

@@ -8,6 +8,7 @@
 #include "engine/data/Value.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsCallbacks.h"
+#include "engine/physics/QueryCallbacks.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TilemapCollider.h"
 
@@ -16,10 +17,6 @@ namespace {
 
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
-
-b2Transform poseOf(const GameObject& object) {
-  return b2Transform(toB2(object.position()), b2Rot(object.rotation() * kDegToRad));
-}
 
 /// The collider object's local frame expressed in the body's frame.
 ShapeFrame frameIn(const GameObject& object, const b2Transform& body) {

@@ -8,6 +8,7 @@ namespace game {
 eng::GameSetup gameSetup() {
   eng::GameSetup setup;
   setup.title = "Orbit Knight";
+  setup.dataFolder = "orbitknight";
   setup.bootScene = "Boot";
   setup.registerComponents = [](eng::ComponentRegistry& registry) {
     registerCoreComponents(registry);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "engine/app/Options.h"
 #include "engine/app/WebAddress.h"
 
@@ -48,6 +52,34 @@ TEST(OptionsTest, HelpListsEveryFlag) {
   for (const char* flag : {"--headless", "--frames", "--screenshot", "--data-dir", "--seed", "--fixed-dt",
                            "--print-store", "--scene", "--record", "--input", "--help"})
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
+}
+
+// Sets an environment variable (nullptr: unsets it) and puts the old value back when it goes.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~ScopedEnvironment() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(OptionsTest, TheDataFolderIsTheGamesFolderInTheDataHome) {
+  struct Case {
+    const char* xdg;
+    const char* expected;
+  };
+  for (const Case& c : std::vector<Case>{{"/data", "/data/knight"},
+                                         {"relative/data", "/home/ann/.local/share/knight"},
+                                         {nullptr, "/home/ann/.local/share/knight"}}) {
+    ScopedEnvironment xdg("XDG_DATA_HOME", c.xdg);
+    ScopedEnvironment home("HOME", "/home/ann");
+    EXPECT_EQ(defaultDataDir("knight"), c.expected) << (c.xdg ? c.xdg : "no XDG_DATA_HOME");
+  }
 }
 
 TEST(WebAddressTest, OnlyHttpAndHttpsAddressesAreOpened) {

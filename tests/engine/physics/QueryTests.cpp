@@ -106,6 +106,21 @@ TEST_F(Queries, HandMovedTriggerBodiesAreFoundToo) {
   EXPECT_FALSE(world->raycast({1, 0}, {0, 1}, 10, layerBit(9)));
 }
 
+// A hand-moved shape is where its object's pose puts it, turned with it: a blade 4 long and
+// 0.2 thick, lying flat, then stood upright by a quarter turn.
+TEST_F(Queries, HandMovedShapesTurnWithTheirObject) {
+  Rigidbody* blade = body("blade", {0, 10}, 9);
+  withCollider<BoxCollider>(blade, true)->setSize({4, 0.2f});
+  ASSERT_TRUE(blade->isHandMoved());
+  step();
+  blade->gameObject().setRotation(90);
+  step();
+  auto across = world->raycast({-5, 11.5f}, {1, 0}, 10, layerBit(9));
+  ASSERT_TRUE(across) << "the upright blade reaches 1.5 above its centre";
+  EXPECT_NEAR(across->point.x, -0.1f, 1e-3);
+  EXPECT_FALSE(world->raycast({1.5f, 5}, {0, 1}, 10, layerBit(9))) << "nor does it lie flat";
+}
+
 }  // namespace
 }  // namespace eng::test
 

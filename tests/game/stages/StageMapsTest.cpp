@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/app/TiledStage.h"
-#include "engine/core/Log.h"
 #include "engine/data/AssetLibrary.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/ShapeColliders.h"
@@ -22,6 +21,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/Tilemap.h"
 #include "game/flow/StageData.h"
+#include "tests/support/ProblemLog.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -54,13 +54,6 @@ std::vector<Variant> allVariants(eng::Engine& engine) {
     for (const auto& p : stage->pattern) out.push_back({stage->name, p.stage, p.min, p.max, isPlay});
   }
   return out;
-}
-
-// The first warning or error the capture saw, empty when there was none.
-std::string firstProblem(const eng::log::Capture& log) {
-  for (const std::string& line : log.lines())
-    if (line.rfind("[warn]", 0) == 0 || line.rfind("[error]", 0) == 0) return line;
-  return {};
 }
 
 // The map's corners in world units, from its ground terrain (every layer spans the whole map).
@@ -131,7 +124,7 @@ class StageMapsTest : public ::testing::Test {
 };
 
 TEST_F(StageMapsTest, StageListsNameExistingStagesAndTheHubTableExistingHubStages) {
-  eng::log::Capture log;
+  eng::testing::ProblemLog log;
   EXPECT_EQ(stageNames("Play"), (std::set<std::string>{"Meadow Path", "Echo Cave", "Frost Ridge"}));
   const game::Stages* hub = AssetRef<game::Stages>::find("Hub");
   ASSERT_NE(hub, nullptr);
@@ -143,7 +136,7 @@ TEST_F(StageMapsTest, StageListsNameExistingStagesAndTheHubTableExistingHubStage
     EXPECT_GE(entry.StartStageNumber, 0);
     EXPECT_LT(entry.StartStageNumber, static_cast<int>(hub->data.size()));
   }
-  EXPECT_EQ(firstProblem(log), "");
+  EXPECT_EQ(log.first(), "");
 }
 
 TEST_F(StageMapsTest, EveryLayoutIsPlayableFromTheOrigin) {
@@ -153,11 +146,11 @@ TEST_F(StageMapsTest, EveryLayoutIsPlayableFromTheOrigin) {
   const char* shots = std::getenv("ORBIT_STAGE_SHOTS");
   for (const Variant& v : variants) {
     SCOPED_TRACE(v.stage + " / " + v.layout);
-    eng::log::Capture log;
+    eng::testing::ProblemLog log;
     eng::GameObject* stage = engine.instantiate(v.layout);
     ASSERT_NE(stage, nullptr);
     game.step();
-    EXPECT_EQ(firstProblem(log), "");
+    EXPECT_EQ(log.first(), "");
     EXPECT_EQ(missingSprites(*stage, game.app().renderer().sprites()), std::set<std::string>{});
 
     const eng::PhysicsWorld& physics = *engine.get<eng::PhysicsWorld>();

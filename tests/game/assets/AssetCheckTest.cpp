@@ -1,0 +1,168 @@
+// The asset check: every template, scene, stage map and data asset the game ships is loaded the
+// way the game loads it, and any warning or error on the way fails the check. Loaders log a
+// bad piece of data and go on, so without this a misspelled designer field or a broken stage
+// would only show as a line in the log.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/TiledStage.h"
+#include "engine/data/AssetLibrary.h"
+#include "engine/data/TiledMap.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "game/flow/StageData.h"
+#include "game/player/animation/AnimationAssets.h"
+#include "tests/support/ProblemLog.h"
+#include "tests/support/TestGame.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using eng::testing::ProblemLog;
+using eng::testing::TestGame;
+using game::AssetRef;
+
+// The file names (without extension) in one folder of the assets, in name order.
+std::vector<std::string> assetNames(TestGame& game, const char* folder, const char* extension) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(game.app().assetsRoot() / folder))
+    if (entry.path().extension() == extension) names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A data asset's name; one without a "name" member is named by its file, which it does not hold.
+std::string nameOf(const eng::Value& asset) {
+  const eng::Value* name = asset.find("name");
+  return name && name->isString() ? name->asString() : std::string{};
+}
+
+// Each piece of data (a template, a scene, a map) with the problems its loading logged.
+using Problems = std::map<std::string, std::vector<std::string>>;
+
+void expectClean(const Problems& problems) {
+  for (const auto& [what, lines] : problems)
+    for (const std::string& line : lines) ADD_FAILURE() << what << ": " << line;
+}
+
+// Places something, runs its first frames, takes it down again, and answers what was logged.
+std::vector<std::string> problemsWhilePlaced(TestGame& game, const std::function<eng::GameObject*()>& place) {
+  ProblemLog log;
+  eng::GameObject* root = place();
+  game.step(3);  // awake, start and the first frames
+  if (root != nullptr) game.engine().destroy(root);
+  game.step();
+  std::vector<std::string> problems = log.problems();
+  if (root == nullptr) problems.push_back("nothing was placed");
+  return problems;
+}
+
+// Reads one data asset into its typed record; extra checks of what it names may follow.
+using ParseAsset = std::function<void(TestGame&, const eng::Value& asset, const std::string& name)>;
+
+template <class T>
+void parse(TestGame&, const eng::Value& asset, const std::string& name) {
+  AssetRef<T>::parse(asset, name);
+}
+
+// A flip-book whose frames are missing draws placeholders without a word.
+void parseSpriteSet(TestGame& game, const eng::Value& asset, const std::string& name) {
+  const game::SpriteSet* set = AssetRef<game::SpriteSet>::parse(asset, name);
+  for (const std::string& sprite : set->sprites)
+    EXPECT_TRUE(game.app().renderer().sprites().contains(sprite)) << "SpriteSet \"" << name << "\": no sprite \"" << sprite << "\"";
+}
+
+// Every kind of data asset and how it is read. The settings kinds are read by the app as it
+// starts, which the start check covers. A new kind must be added here.
+const std::map<std::string, ParseAsset>& assetKinds() {
+  static const std::map<std::string, ParseAsset> kinds{
+      {"PhysicsSettings", nullptr},
+      {"RenderSettings", nullptr},
+      {"StageData", parse<game::StageData>},
+      {"Stages", parse<game::Stages>},
+      {"StartStage", parse<game::StartStage>},
+      {"SpriteSet", parseSpriteSet},
+      {"AnimationSet", parse<game::AnimationSet>},
+      {"CharacterSet", parse<game::CharacterSet>},
+  };
+  return kinds;
+}
+
+TEST(AssetCheckTest, TheGameStartsWithoutAWordOfComplaint) {
+  ProblemLog log;
+  TestGame game;
+  EXPECT_EQ(log.first(), "") << "while loading the assets and the settings";
+}
+
+// Into the play scene, whose scene services the player and the services' own parts look up.
+TEST(AssetCheckTest, EveryTemplateInstantiatesCleanlyIntoThePlayScene) {
+  TestGame game({.scene = "inGame"});
+  game.stepSeconds(3);  // the first stage is in and faded in
+  eng::Engine& engine = game.engine();
+  const std::vector<std::string> templates = assetNames(game, "templates", ".json");
+  ASSERT_FALSE(templates.empty());
+  Problems problems;
+  for (const std::string& name : templates)
+    problems[name] = problemsWhilePlaced(game, [&] { return engine.instantiate(name); });
+  expectClean(problems);
+}
+
+TEST(AssetCheckTest, EverySceneOpensAndRunsCleanly) {
+  TestGame game;
+  const std::vector<std::string> scenes = assetNames(game, "scenes", ".json");
+  ASSERT_FALSE(scenes.empty());
+  Problems problems;
+  for (const std::string& name : scenes) {
+    ProblemLog log;
+    game.openScene(name);
+    EXPECT_EQ(game.engine().scene().name(), name);
+    game.stepSeconds(2);  // past the first save and the stage's fade in
+    problems[name] = log.problems();
+  }
+  expectClean(problems);
+}
+
+TEST(AssetCheckTest, EveryStageMapPlacesCleanlyAndEveryLayoutVariantNamesATemplate) {
+  TestGame game;
+  eng::Engine& engine = game.engine();
+  const std::vector<std::string> maps = assetNames(game, "stages", ".tmj");
+  ASSERT_FALSE(maps.empty());
+  Problems problems;
+  for (const std::string& name : maps)
+    problems[name + ".tmj"] = problemsWhilePlaced(game, [&] {
+      eng::GameObject* holder = engine.createObject(name);
+      if (std::optional<eng::TiledMap> tiled = eng::loadTiledMap(game.app().assetsRoot() / "stages" / (name + ".tmj")))
+        holder->addComponent<eng::TiledStage>()->build(*tiled);
+      return holder;
+    });
+  expectClean(problems);
+
+  for (const eng::Value* asset : engine.get<eng::AssetLibrary>()->all(game::StageData::kKind)) {
+    const std::string name = nameOf(*asset);
+    for (const game::StageData::Pattern& variant : AssetRef<game::StageData>::parse(*asset, name)->pattern)
+      EXPECT_TRUE(engine.hasTemplate(variant.stage)) << "StageData \"" << name << "\": no template \"" << variant.stage << "\"";
+  }
+}
+
+TEST(AssetCheckTest, EveryDataAssetParsesCleanlyIntoItsRecord) {
+  TestGame game;
+  const eng::AssetLibrary& library = *game.engine().get<eng::AssetLibrary>();
+  ProblemLog log;
+  std::size_t checked = 0;
+  for (const auto& [kind, parseAsset] : assetKinds())
+    for (const eng::Value* asset : library.all(kind)) {
+      ++checked;
+      if (parseAsset) parseAsset(game, *asset, nameOf(*asset));
+    }
+  EXPECT_EQ(log.first(), "");
+  EXPECT_EQ(checked, library.size()) << "a data asset of a kind this check does not know";
+}
+
+}  // namespace
