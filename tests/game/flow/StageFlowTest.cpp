@@ -192,6 +192,7 @@ class HubTable : public FlowTest, public ::testing::WithParamInterface<HubTableC
     scene.replace(at, original.size(), table);
     const auto file = eng::testing::writeFile(game.dataDir() / "scenes" / "Start.json", scene);
     engine().defineScene("Start", eng::sceneFileSource(game.app().registry(), file));
+    store().setInt("LastLoadedStage", 2);  // past the hub's two stages: without a table, no stage
     for (auto [name, stage] : {std::pair{"Far", 5}, std::pair{"Back", -1}}) {
       eng::Value asset = *eng::parseJson(eng::log::concat(R"({"data": [{"stagerange": {"min": 0, "max": 99}, "StartStageNumber": )",
                                                           stage, "}]}"),
