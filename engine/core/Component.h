@@ -43,6 +43,7 @@ class Component {
   virtual void onDisable() {}
   virtual void onDestroy() {}
   virtual void onLayerChanged() {}  // its object's layer was set
+  virtual void onMoved() {}  // its object, or an ancestor, was placed with setPosition
 
   // Contacts, raised by the physics module on every component of the object involved.
   virtual void onTriggerEnter(Collider& /*other*/) {}

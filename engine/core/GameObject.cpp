@@ -79,7 +79,21 @@ Vec2 GameObject::position() const {
 }
 
 void GameObject::setPosition(Vec2 world) {
+  setPositionFromPhysics(world);
+  tellMoved();
+}
+
+void GameObject::setPositionFromPhysics(Vec2 world) {
   transform_.localPosition = parent_ ? parent_->inverseTransformPoint(world) : world;
+}
+
+void GameObject::tellMoved() {
+  // Index loops: a receiver may add components or children.
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (!c->destroying_ && c->awoken_) c->onMoved();
+  }
+  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->tellMoved();
 }
 
 Vec2 GameObject::right() const {

@@ -49,7 +49,11 @@ class GameObject {
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
   Vec2 position() const;
+  /// Places the object; bodies on it and its descendants move with it at once and wake.
+  /// (setLocalPosition and transform() edits reach the bodies at the next physics step.)
   void setPosition(Vec2 world);
+  /// For the physics module writing a body's pose back: the bodies are there already.
+  void setPositionFromPhysics(Vec2 world);
   Vec2 localPosition() const { return transform_.localPosition; }
   void setLocalPosition(Vec2 p) { transform_.localPosition = p; }
   float rotation() const;
@@ -144,6 +148,7 @@ class GameObject {
   friend class Scene;
   void attach(std::unique_ptr<Component> component);
   void detachFromParent();
+  void tellMoved();
   template <class T>
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;

@@ -54,6 +54,15 @@ void Collider::onLayerChanged() {
   world_->refilter(*this);
 }
 
+void Collider::followObject() {
+  if (!ownsBody_ || body_ == nullptr) return;
+  const GameObject& o = gameObject();
+  if (o.position() == syncedPosition_ && o.rotation() == syncedRotation_) return;
+  body_->SetTransform(toB2(o.position()), o.rotation() * kDegToRad);
+  syncedPosition_ = o.position();
+  syncedRotation_ = o.rotation();
+}
+
 void Collider::shapeChanged() {
   if (world_ != nullptr) world_->rebuildCollider(*this, true);
 }

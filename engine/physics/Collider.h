@@ -60,6 +60,8 @@ class Collider : public Component {
   void onDisable() override;
   void onDestroy() override;
   void onLayerChanged() override;
+  /// A collider without a body has a static one of its own: it goes where its object was put.
+  void onMoved() override { followObject(); }
 
  protected:
   /// Appends the collider's shapes, mapped into body space by the frame.
@@ -74,6 +76,9 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
+
+  /// Puts its own static body at its object's pose, when it has one and they differ.
+  void followObject();
 
   bool isTrigger_ = false;
   float friction_ = 0.4f;

@@ -59,7 +59,7 @@ void PhysicsWorld::integrate(Rigidbody& rb, float dt) {
 
   GameObject& o = rb.gameObject();
   rb.sweepFrom_ = o.position();
-  o.setPosition(o.position() + rb.velocity_ * dt);
+  o.setPositionFromPhysics(o.position() + rb.velocity_ * dt);
   rb.sweepTo_ = o.position();
   rb.swept_ = true;
   if (w != 0) o.setRotation(o.rotation() + w * dt);

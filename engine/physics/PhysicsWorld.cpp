@@ -401,15 +401,7 @@ void PhysicsWorld::syncMovedObjects() {
     if (i >= colliders_.size()) continue;
     Collider& c = *colliders_[i];
     GameObject& o = c.gameObject();
-    if (c.ownsBody_) {
-      Vec2 p = o.position();
-      float r = o.rotation();
-      if (p != c.syncedPosition_ || r != c.syncedRotation_) {
-        c.body_->SetTransform(toB2(p), r * kDegToRad);
-        c.syncedPosition_ = p;
-        c.syncedRotation_ = r;
-      }
-    }
+    c.followObject();
     bool moved = c.onBodyObject_ ? o.lossyScale() != c.builtScale_ : [&] {
       ShapeFrame f = frameIn(o, poseOf(c.owner_->gameObject()));
       return !(Collider::Pose{f.origin, f.axisX, f.axisY} == c.pose_);
@@ -423,7 +415,7 @@ void PhysicsWorld::writeBackBodies() {
     b2Body* b = rb->body_;
     if (b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) continue;
     GameObject& o = rb->gameObject();
-    o.setPosition(fromB2(b->GetPosition()));
+    o.setPositionFromPhysics(fromB2(b->GetPosition()));
     if (!rb->freezeRotation_) o.setRotation(b->GetAngle() * kRadToDeg);
     rb->syncedPosition_ = o.position();
     rb->syncedRotation_ = o.rotation();

@@ -45,11 +45,15 @@ void Rigidbody::setAngularVelocity(float degreesPerSecond) {
 
 Vec2 Rigidbody::position() const { return body_ ? fromB2(body_->GetPosition()) : gameObject().position(); }
 
-void Rigidbody::setPosition(Vec2 position) {
-  gameObject().setPosition(position);
+void Rigidbody::setPosition(Vec2 position) { gameObject().setPosition(position); }
+
+void Rigidbody::onMoved() {
   if (body_ == nullptr) return;
-  body_->SetTransform(toB2(position), body_->GetAngle());
-  syncedPosition_ = gameObject().position();
+  const Vec2 at = gameObject().position();
+  if (at == syncedPosition_) return;  // placed where it is: a resting body may go on resting
+  body_->SetTransform(toB2(at), body_->GetAngle());
+  body_->SetAwake(true);
+  syncedPosition_ = at;
 }
 
 float Rigidbody::rotation() const { return body_ ? body_->GetAngle() * kRadToDeg : gameObject().rotation(); }

@@ -65,6 +65,8 @@ class Rigidbody : public Component {
 
   void onEnable() override;
   void onDisable() override;
+  /// Its object was placed: the body goes there now and wakes (a resting body would hover).
+  void onMoved() override;
 
  private:
   friend class PhysicsWorld;

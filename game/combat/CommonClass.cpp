@@ -88,7 +88,8 @@ eng::Vec2 gravity() {
   return world ? world->gravity() : kFallbackGravity;
 }
 
-/// The object a cast hit reports: the body's object when the collider has one.
+/// The object a hit on a collider lands on, whichever way it was found: the object of the
+/// collider's body, or the collider's own without one.
 eng::GameObject& hitObject(const eng::Collider& collider) {
   const eng::Rigidbody* body = collider.attachedRigidbody();
   return body ? body->gameObject() : collider.gameObject();
@@ -141,13 +142,13 @@ void CommonClass::ApplyDamage(const IntMinMax& damage, float force, eng::Vec2 or
 }
 
 void CommonClass::ApplyDamage(const IntMinMax& damage, float force, eng::Vec2 origin, const eng::Collider& collider) {
-  Hit(damage, force, origin, collider.gameObject(), GetTriggerPosition(collider, origin));
+  Hit(damage, force, origin, hitObject(collider), GetTriggerPosition(collider, origin));
 }
 
 void CommonClass::ApplyDamage(const IntMinMax& damage, float force, eng::Vec2 origin,
                               const eng::Collision& collision) {
-  if (collision.gameObject == nullptr) return;
-  Hit(damage, force, origin, *collision.gameObject, GetCollisionPosition(collision));
+  if (collision.collider == nullptr) return;
+  Hit(damage, force, origin, hitObject(*collision.collider), GetCollisionPosition(collision));
 }
 
 void CommonClass::ApplyDamage(const IntMinMax& damage, float force, eng::Vec2 origin, eng::GameObject& object) {

@@ -18,6 +18,7 @@ namespace game {
 struct Layers {
   static constexpr int Ground = 0;
   static constexpr int Water = 4;
+  static constexpr int Feet = 5;  // the player's feet sensor: it finds ground, no attack looks at it
   static constexpr int Player = 6;
   static constexpr int Enemy = 7;
   static constexpr int DroppedItem = 8;  // a dropped pickup that cannot be taken yet
@@ -47,8 +48,10 @@ class CommonClass {
 
   // One hit: "Player" loses hit points, "Enemy" goes to its EnemyHealth, and every hit object
   // receives "KnockBack" with the unit direction from origin to the hit point times force.
-  /// The object of a cast hit is its collider's body object (the collider's own without a
-  /// body); the hit point is the point of the collider nearest to origin.
+  // A hit on a collider (cast, trigger contact or collision) lands on the object of the
+  // collider's body (the collider's own without a body), so a collider on a child counts for
+  // its character however it was found.
+  /// The hit point is the point of the collider nearest to origin.
   static void ApplyDamage(const IntMinMax& damage, float force, eng::Vec2 origin, const eng::RaycastHit& hit);
   /// Every entry is a hit of its own, in order.
   static void ApplyDamage(const IntMinMax& damage, float force, eng::Vec2 origin,

@@ -5,6 +5,7 @@
 #include "game/player/PlayerHealthStatus.h"
 #include "game/player/PlayerMoveStatus.h"
 #include "game/player/PlayerStyle.h"
+#include "game/player/WingUnit.h"
 #include "game/weapons/UnitStatus.h"
 
 namespace game {
@@ -25,6 +26,9 @@ void startNewRun() {
   JewelUnit_Status::sapphire(0);
   JewelUnit_Status::emerald(0);
   PlayerStyle::bodyStyle = PlayerStyle::kDefaultStyle;
+  WingUnit::state = "Rest";
+  WingUnit::isRight = true;
+  WingUnit::Landed = false;
 }
 
 }  // namespace game

@@ -34,14 +34,17 @@ StageData StageData::read(const eng::Value& asset, std::string_view source) {
     }
     stage.pattern.push_back({layout, entry.vec2("min"), entry.vec2("max")});
   });
-  if (stage.pattern.empty()) reader.error("pattern", "the stage has no layout variant");
+  if (stage.pattern.empty()) reader.error("pattern", "the stage has no layout variant; it is left out of the stage lists");
   return stage;
 }
 
 Stages Stages::read(const eng::Value& asset, std::string_view source) {
   eng::MemberReader reader(asset, source, "");
   Stages stages;
-  for (const AssetRef<StageData>& stage : readAssetList<StageData>(reader, "data")) stages.data.push_back(stage.get());
+  for (const AssetRef<StageData>& stage : readAssetList<StageData>(reader, "data")) {
+    // A stage without a layout variant cannot be shown; reading it said so.
+    if (!stage->pattern.empty()) stages.data.push_back(stage.get());
+  }
   return stages;
 }
 

@@ -37,9 +37,22 @@ void StageManager::awake() {
   defineCall("StarttheGame", [this] { StarttheGame(); });
   // A hand-edited negative stage number starts from the first stage.
   n = std::max(saveStore().getInt("LastLoadedStage", 0), 0);
-  if (inHub()) {
-    if (StartStages* table = StartStages::Instance()) n = table->GetStartStageNumber(n);
+  if (inHub()) n = HubStage(n);
+}
+
+int StageManager::HubStage(int progress) const {
+  StartStages* table = StartStages::Instance();
+  if (!table) {
+    eng::log::error("StageManager: the hub has no StartStages table; showing its first stage");
+    return 0;
   }
+  const int number = table->GetStartStageNumber(progress);
+  // An empty list is reported by the load itself.
+  if (stageCount() == 0 || (number >= 0 && number < stageCount())) return number;
+  // Taking the way back to the hub from here would reload the hub for ever.
+  eng::log::error("StageManager: the start table picks hub stage ", number, " but the hub has ", stageCount(),
+                  "; showing its first stage");
+  return 0;
 }
 
 void StageManager::start() {
@@ -128,10 +141,7 @@ eng::Sequence StageManager::cor(int stageNumber, bool f) {
   if (data) {
     n = stageNumber;
     p = engine().random().range(0, static_cast<int>(data->pattern.size()));
-    if (!inHub()) {
-      SaveRun();
-      saveStore().setInt("LastLoadedStage", stageNumber);
-    }
+    if (!inHub()) SaveRun(stageNumber);
     SaveLook();
     PlaceStage(*data);
   }
@@ -156,28 +166,31 @@ bool StageManager::HubWithoutStages() const {
 }
 
 void StageManager::ReturnToHub() {
-  saveStore().deleteKey("LastLoadedStage");
-  PlayerHealth_Status::Save();
-  PlayerMove_Status::Save();
-  saveInventory();
-  saveWeather();
+  if (stageCount() == 0) eng::log::error("StageManager: the stage list has no playable stage; back to the hub");
+  SaveRun(-1);
+  SaveLook();
   engine().loadScene(kHubScene);
-  JewelUnit_Status::Save();
-  TradeSystem_Status::Save();
-  PlayerStyle::Save();
 }
 
-void StageManager::SaveRun() {
+void StageManager::SaveRun(int stageNumber) {
+  if (saving_ != Saving::Run) return;
   PlayerHealth_Status::Save();
   PlayerMove_Status::Save();
   saveInventory();
   JewelUnit_Status::Save();
   TradeSystem_Status::Save();
+  if (stageNumber < 0) saveStore().deleteKey("LastLoadedStage");
+  else saveStore().setInt("LastLoadedStage", stageNumber);
 }
 
 void StageManager::SaveLook() {
+  if (saving_ == Saving::Nothing) return;
   PlayerStyle::Save();
   saveWeather();
+}
+
+void StageManager::SaveWeather() {
+  if (saving_ != Saving::Nothing) saveWeather();
 }
 
 void StageManager::PlaceStage(const StageData& data) {
@@ -246,6 +259,7 @@ void StageManager::Dead() {
   store.deleteKey("LastLoadedStage");
   store.deleteKey("Equipments");
   store.deleteFile("jewel");
+  if (saving_ == Saving::Run) saving_ = Saving::LookOnly;
   startSequence(SavedText());
   invoke("LoadStartScene", 10);
 }
@@ -260,13 +274,14 @@ void StageManager::Clear() {
   for (const char* key : {"coin", "timeofDay", "WeatherStatus"}) store.deleteKey(key);
   store.deleteFile("Resistance");
   PlayerStyle::DeleteSaveFile();
+  saving_ = Saving::Nothing;
   startSequence(SavedText());
   invoke("LoadStartScene", 1);
 }
 
 void StageManager::LoadStartScene() {
   saveStore().deleteKey("PlayerHp");
-  saveWeather();
+  SaveWeather();
   engine().loadScene(kHubScene);
 }
 

@@ -70,12 +70,20 @@ class StageManager : public SceneSingleton<StageManager> {
   /// waiting a frame while it has not passed the end (nor reached it, unless reachEnd).
   eng::Sequence Ramp(float from, float to, bool reachEnd, std::function<void(float)> show);
 
+  // What may still be written: the whole run; after a death only the body style and the
+  // weather (the run is lost); after a full reset nothing.
+  enum class Saving { Run, LookOnly, Nothing };
+
   bool inHub() const;
   const StageData* stage(int stageNumber) const;
+  /// The hub shows the stage its table picks; one it does not have is logged and the first shown.
+  int HubStage(int progress) const;
   bool HubWithoutStages() const;
   void ReturnToHub();
-  void SaveRun();
+  /// Saves the run's records with the stage reached (-1: none, the way back to the hub).
+  void SaveRun(int stageNumber);
   void SaveLook();
+  void SaveWeather();
   void PlaceStage(const StageData& data);
   void SweepStageObjects();
   void setPanelAlpha(float a);
@@ -84,6 +92,7 @@ class StageManager : public SceneSingleton<StageManager> {
   eng::Vec2 MOVmin, MOVmax, CAMmin, CAMmax;
   int n = 0;
   int p = 0;
+  Saving saving_ = Saving::Run;
 };
 
 /// The hub's table from saved progress to the hub stage it shows.

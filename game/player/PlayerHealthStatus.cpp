@@ -23,7 +23,8 @@ void PlayerHealth_Status::Set() {
   eng::Store& store = saveStore();
   max_ = std::clamp(store.getInt("PlayerMaxHp", kStartingMax), 1, MaxLimit);
   hp_ = std::min(store.getInt("PlayerHp", max_), max_);
-  Clamp();
+  // A stored 0 or less would be a dead player that dies again at once: start at full health.
+  if (hp_ <= 0) hp_ = max_;
   for (auto [key, field] : kResistanceKeys) {
     resistance.*field = std::clamp(store.getInt(key, 100, kResistanceFile), Element::Resistance::kLowest,
                                    Element::Resistance::kHighest);

@@ -57,6 +57,30 @@ TEST_F(Bodies, MovingTheObjectTeleportsTheBody) {
   EXPECT_EQ(rb->gameObject().position(), (Vec2{-3, 0}));
 }
 
+TEST_F(Bodies, PlacingAnObjectMovesItsBodiesAtOnceAndWakesThem) {
+  Rigidbody* rb = body("knight", {0, 0});
+  withCollider<BoxCollider>(rb);
+  GameObject* wing = object("wing", {2, 0});
+  wing->setParent(&rb->gameObject());
+  Rigidbody* wingBody = wing->addComponent<Rigidbody>();
+  withCollider<CircleCollider>(wingBody);
+  BoxCollider* sign = wall("sign", {0, -5}, {1, 1});
+  step();
+  rb->sleep();
+  wingBody->sleep();
+
+  rb->gameObject().setPosition({40, 8});
+  sign->gameObject().setPosition({40, -5});
+  // A script reading its body in the next physics step sees the new place, not the old one.
+  EXPECT_EQ(rb->position(), (Vec2{40, 8}));
+  EXPECT_EQ(wingBody->position(), (Vec2{42, 8}));
+  EXPECT_FALSE(rb->isSleeping()) << "a resting body would hover where it was put";
+  EXPECT_FALSE(wingBody->isSleeping());
+  EXPECT_EQ(world->overlapPoint({40, -5}), sign) << "a collider without a body moves too";
+  step();
+  EXPECT_LT(rb->position().y, 8) << "it falls from its new place";
+}
+
 TEST_F(Bodies, CollidersJoinTheNearestBodyAndFallBackWhenItGoes) {
   GameObject* parent = object("enemy", {0, 0});
   GameObject* child = engine.createObject("feet", parent);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/PhysicsWorld.h"
@@ -117,9 +119,53 @@ TEST_F(ApplyDamageTest, ACastHitGoesToTheBodysObjectAndEachEntryCounts) {
   EXPECT_EQ(enemy.log->pushes.size(), 3u);
 }
 
+TEST_F(ApplyDamageTest, AHitOnAChildColliderLandsOnItsCharacterHoweverItWasFound) {
+  Target enemy = target("Enemy", {6, 0});
+  enemy.object->addComponent<eng::Rigidbody>()->setGravityScale(0);
+  eng::GameObject* part = engine().createObject("part", enemy.object);
+  auto* partLog = part->addComponent<HitLog>();
+  eng::Collider& collider = *box(*part, {2, 2});
+  game.step();
+  eng::RaycastHit cast;
+  cast.collider = &collider;
+  eng::Collision contact;  // as the engine reports it: the other collider and that collider's object
+  contact.collider = &collider;
+  contact.gameObject = part;
+  contact.points = {eng::Vec2{5, 0}};
+  contact.pointCount = 1;
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"cast hit", [&] { CommonClass::ApplyDamage(kFive, 1, {0, 0}, cast); }},
+      {"trigger contact", [&] { CommonClass::ApplyDamage(kFive, 1, {0, 0}, collider); }},
+      {"collision", [&] { CommonClass::ApplyDamage(kFive, 1, {0, 0}, contact); }},
+  };
+  int hp = enemy.health->hp;
+  for (const auto& [way, hit] : ways) {
+    hit();
+    EXPECT_EQ(enemy.health->hp, hp -= 5) << way;
+  }
+  EXPECT_EQ(enemy.log->pushes.size(), 3u);
+  EXPECT_TRUE(partLog->pushes.empty());
+}
+
+TEST_F(ApplyDamageTest, AStrikeOnThePlayerSideHitsTheKnightOnce) {
+  eng::GameObject* knight = engine().instantiate("Player", {0, 0});
+  ASSERT_NE(knight, nullptr);
+  game.step(2);
+  const auto hits = game.app().physics().circleCastAll(knight->position(), 1.5f, {1, 0}, 0,
+                                                       eng::layerBit(game::Layers::Player));
+  ASSERT_EQ(hits.size(), 1u) << "the feet sensor is not on the player's side";
+  const int hp = PlayerHealth_Status::Hp();
+  CommonClass::ApplyDamage(kFive, 1, {2, 0}, hits);
+  EXPECT_EQ(PlayerHealth_Status::Hp(), hp - 5);
+  auto* feet = knight->findChild("Feet")->getComponent<eng::Collider>();
+  EXPECT_FALSE(game.app().physics().layersCollide(feet->gameObject().layer(), game::Layers::EnemyBullet))
+      << "enemy shots meet the knight's body only";
+}
+
 TEST_F(ApplyDamageTest, ACollisionIsHitAtItsFirstContactPoint) {
   Target player = target("Player", {0, 0});
   eng::Collision contact;
+  contact.collider = box(*player.object, {1, 1});
   contact.gameObject = player.object;
   contact.points = {eng::Vec2{-1, 2}, eng::Vec2{5, 5}};
   contact.pointCount = 2;

@@ -133,6 +133,56 @@ TEST_F(FlowTest, DeathReturnsToTheHubAfterTenSecondsLosingTheRunsEquipment) {
   EXPECT_EQ(PlayerHealth_Status::Hp(), PlayerHealth_Status::Max()) << "the next run starts at full health";
 }
 
+// What ended the run, and the stage a load asks for before the hub opens (N today, an exit
+// sign tomorrow): the next stage, or the way back to the hub.
+struct LostRun {
+  const char* name;
+  bool reset;
+  int stage;
+};
+
+void PrintTo(const LostRun& run, std::ostream* out) { *out << run.name; }
+
+class AfterTheRunEnds : public FlowTest, public ::testing::WithParamInterface<LostRun> {};
+
+TEST_P(AfterTheRunEnds, AStageLoadWritesNothingOfTheLostRunAgain) {
+  const LostRun run = GetParam();
+  store().setInt("coin", 25);
+  store().setStringList("Equipments", {"Sword"});
+  store().setInt("Ruby", 3, "jewel");
+  open("inGame");
+  game::TradeSystem_Status::coin(80);  // picked up in this stage, not saved yet
+  if (run.reset) {
+    game::GameSetting::Instance()->RESET();
+  } else {
+    PlayerHealth_Status::Hp(0);
+    game.step();
+  }
+  const std::set<std::string> keys = storedKeys();
+  const int coin = store().getInt("coin", -1);
+  manager().SetStage(run.stage, false);
+  ASSERT_TRUE(game.stepUntil([&] { return sceneName() == "Start" || manager().currentStage() == run.stage; }, 30));
+  EXPECT_EQ(storedKeys(), keys);
+  EXPECT_EQ(store().getInt("coin", -1), coin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AfterTheRunEnds,
+                         ::testing::Values(LostRun{"DeathThenNextStage", false, 1}, LostRun{"DeathThenHub", false, -1},
+                                           LostRun{"ResetThenNextStage", true, 1}, LostRun{"ResetThenHub", true, -1}),
+                         [](const auto& each) { return std::string(each.param.name); });
+
+class StoredDeadHp : public FlowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StoredDeadHp, LoadsAsTheMaximumSoTheHubDoesNotKillThePlayer) {
+  store().setInt("PlayerMaxHp", 150);
+  store().setInt("PlayerHp", GetParam());
+  open("Start");
+  EXPECT_EQ(PlayerHealth_Status::Hp(), 150);
+  EXPECT_NE(engine().findWithTag("Player"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StoredDeadHp, ::testing::Values(0, -7));
+
 TEST_F(FlowTest, FullResetKeepsOnlyTheSettingsAndTheShownBalloons) {
   eng::Store& s = store();
   s.setBool("SE", false);
@@ -144,14 +194,17 @@ TEST_F(FlowTest, FullResetKeepsOnlyTheSettingsAndTheShownBalloons) {
   s.setInt("coin", 12);
   s.setInt("Water", 140, "Resistance");
   s.setInt("LastLoadedStage", 2);
+  s.setFloat("timeofDay", 0.6f);
+  s.setInt("WeatherStatus", 4);
   open("inGame");
   game::GameSetting::Instance()->RESET();
   const double pressed = engine().time().time();
   ASSERT_TRUE(game.stepUntil([this] { return sceneName() == "Start"; }, 100));
   EXPECT_NEAR(engine().time().time() - pressed, 1.0, 1.5 / 60);
-  EXPECT_EQ(storedKeys(), (std::set<std::string>{"Default/BGM", "Default/Language", "Default/SE", "Default/WeatherStatus", "Default/timeofDay",
-                                                 "stot/balloon-1"}))
-      << "the weather is written again on the way to the hub";
+  EXPECT_EQ(storedKeys(), (std::set<std::string>{"Default/BGM", "Default/Language", "Default/SE", "stot/balloon-1"}));
+  waitForLoad();
+  EXPECT_NEAR(game::WeatherManager::Instance()->CurrentTimeOfDay(), 0.1f, 0.01f) << "the weather starts afresh";
+  EXPECT_EQ(game::WeatherManager::Instance()->CurrentStatus(), 2);
 }
 
 }  // namespace

@@ -1,7 +1,14 @@
 #include <optional>
 
+#include "engine/core/Log.h"
+#include "engine/data/AssetLibrary.h"
+#include "engine/data/AssetLoader.h"
+#include "engine/data/Json.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/ui/UIText.h"
 #include "game/flow/StageData.h"
+#include "game/player/PlayerMove.h"
+#include "tests/support/Files.h"
 #include "tests/game/flow/FlowFixture.h"
 
 namespace flowtest {
@@ -56,6 +63,24 @@ TEST_F(FlowTest, AStageChangeSweepsTheOldStagesObjectsButNotThePlayerOrTakeableP
   EXPECT_EQ(engine().findWithTag("Player")->position().x, 0.0f) << "the player starts the stage at the origin";
 }
 
+TEST_F(FlowTest, TheNextStageStartsThePlayerAtTheOriginWhereverHeStood) {
+  open("inGame");
+  eng::GameObject* player = engine().findWithTag("Player");
+  auto* body = player->getComponent<eng::Rigidbody>();
+  body->setPosition({100, 15});  // the far end of Meadow Path; there the cave is solid rock
+  game.stepSeconds(2);
+  ASSERT_GT(player->position().x, 90);
+  game.pressKey("N");
+  game.step();
+  game.releaseKey("N");
+  waitForLoad();
+  ASSERT_EQ(manager().currentStage(), 1);
+  EXPECT_NEAR(player->position().x, 0, 0.1f);
+  EXPECT_EQ(body->position(), player->position()) << "the body went with its object";
+  game.stepSeconds(1);
+  EXPECT_TRUE(player->getComponent<game::PlayerMove>()->isLanded) << "standing on the cave floor, not stuck in rock";
+}
+
 // When each caption and the title first and last showed, and the fade's peak.
 struct Timeline {
   std::optional<double> fadedOut, savedFrom, savedTo, titleFrom, titleFull, titleFadeFrom, titleTo;
@@ -93,6 +118,50 @@ TEST_F(FlowTest, FadesCaptionsAndTitleKeepTheirTimes) {
   EXPECT_EQ(m.stagename.UItext->text, "Echo Cave");
 }
 
+// Stages that cannot be shown: one without a layout variant, one whose variants lack a template.
+class UnplayableStages : public FlowTest {
+ protected:
+  void addStages() {
+    addAsset(R"({"kind": "StageData", "name": "Hollow", "pattern": []})");
+    addAsset(R"({"kind": "StageData", "name": "Broken", "pattern": [{"min": [0, 0], "max": [9, 9]}]})");
+  }
+  void addAsset(std::string_view json) {
+    eng::Value asset = *eng::parseJson(json, "test.json");
+    game.app().assets().add(asset.getString("kind"), asset.getString("name"), asset, "test.json");
+  }
+  static game::Stages list(std::string_view json) { return game::Stages::read(*eng::parseJson(json, "list.json"), "list.json"); }
+};
+
+TEST_F(UnplayableStages, AreLoggedOnceAndLeftOutOfEveryList) {
+  addStages();
+  eng::log::Capture log;
+  const game::Stages play = list(R"({"data": ["Hollow", "Meadow Path", "Broken"]})");
+  const game::Stages other = list(R"({"data": ["Broken", "Hollow"]})");
+  ASSERT_EQ(play.data.size(), 1u);
+  EXPECT_EQ(play.data[0]->name, "Meadow Path");
+  EXPECT_TRUE(other.data.empty());
+  EXPECT_EQ(log.count("no layout variant"), 2u) << "once per stage, not per list";
+}
+
+TEST_F(UnplayableStages, AListWithNoPlayableStageShowsTheHub) {
+  for (const char* scene : {"inGame", "Start"}) {
+    SCOPED_TRACE(scene);
+    open(scene);
+    addStages();
+    const game::Stages none = list(R"({"data": ["Hollow", "Broken"]})");
+    manager().stages = game::AssetRef<game::Stages>::of("none", &none);
+    eng::log::Capture log;
+    eng::Ref<game::StageManager> first = game::StageManager::Instance();
+    manager().SetStage(0, false);
+    game.step(60);
+    EXPECT_EQ(sceneName(), "Start");
+    EXPECT_EQ(log.count("StageManager:"), 1u) << "one clear line";
+    if (std::string_view(scene) == "Start") {
+      EXPECT_TRUE(first) << "the hub stays; it is not reloaded";
+    }
+  }
+}
+
 TEST_F(FlowTest, StartingTheGameFadesOutForOneSecondThenOpensThePlayScene) {
   open("Start");
   const double begin = engine().time().time();
@@ -104,6 +173,52 @@ TEST_F(FlowTest, StartingTheGameFadesOutForOneSecondThenOpensThePlayScene) {
   EXPECT_NEAR(engine().time().time() - begin, 1.0, 0.05);
   EXPECT_TRUE(store().hasKey("Body", "PlayerStyle"));
 }
+
+// The hub as its scene file has it, with the start table's component written differently.
+struct HubTableCase {
+  const char* name;
+  const char* component;
+};
+
+void PrintTo(const HubTableCase& c, std::ostream* out) { *out << c.name; }
+
+class HubTable : public FlowTest, public ::testing::WithParamInterface<HubTableCase> {
+ protected:
+  void openHubWith(std::string_view table) {
+    const std::string original = R"({"type": "StartStages", "startstageData": "Hub"})";
+    std::string scene = eng::testing::readFile(game.app().assetsRoot() / "scenes" / "Start.json");
+    const auto at = scene.find(original);
+    ASSERT_NE(at, std::string::npos);
+    scene.replace(at, original.size(), table);
+    const auto file = eng::testing::writeFile(game.dataDir() / "scenes" / "Start.json", scene);
+    engine().defineScene("Start", eng::sceneFileSource(game.app().registry(), file));
+    store().setInt("LastLoadedStage", 2);  // past the hub's two stages: without a table, no stage
+    for (auto [name, stage] : {std::pair{"Far", 5}, std::pair{"Back", -1}}) {
+      eng::Value asset = *eng::parseJson(eng::log::concat(R"({"data": [{"stagerange": {"min": 0, "max": 99}, "StartStageNumber": )",
+                                                          stage, "}]}"),
+                                         "test.json");
+      game.app().assets().add("StartStage", name, asset, "test.json");
+    }
+    open("Start");
+  }
+};
+
+TEST_P(HubTable, AStageTheHubDoesNotHaveIsLoggedOnceAndTheHubStays) {
+  eng::log::Capture log;
+  openHubWith(GetParam().component);
+  eng::Ref<game::StageManager> hub = game::StageManager::Instance();
+  game.step(120);
+  EXPECT_TRUE(hub) << "the hub was not loaded again";
+  EXPECT_EQ(manager().currentStage(), 0) << "its first stage is shown";
+  EXPECT_EQ(log.count("StageManager:"), 1u);
+  EXPECT_FALSE(store().hasKey("PlayerHp")) << "no run was saved on the way";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HubTable,
+                         ::testing::Values(HubTableCase{"PastTheList", R"({"type": "StartStages", "startstageData": "Far"})"},
+                                           HubTableCase{"MinusOne", R"({"type": "StartStages", "startstageData": "Back"})"},
+                                           HubTableCase{"NoTable", R"({"type": "UIRect"})"}),
+                         [](const auto& each) { return std::string(each.param.name); });
 
 TEST_F(FlowTest, TheHubGivesTheStageManagerItsOwnCopyAfterEverySceneChange) {
   open("inGame");
