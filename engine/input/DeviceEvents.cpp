@@ -72,7 +72,7 @@ void DeviceEvents::poll(bool takeInput, std::vector<InputEvent>& out, const Hand
       case SDL_APP_DIDENTERFOREGROUND: setActivity(background_, false, handlers); break;
       case SDL_WINDOWEVENT: handleWindow(e.window, handlers); break;
       case SDL_CONTROLLERDEVICEADDED: openPad(e.cdevice.which); break;
-      case SDL_CONTROLLERDEVICEREMOVED: closePad(e.cdevice.which, handlers); break;
+      case SDL_CONTROLLERDEVICEREMOVED: closePad(e.cdevice.which); break;
       default:
         if (takeInput) translate(e, out);
     }
@@ -149,13 +149,12 @@ void DeviceEvents::startPads() {
     log::warn("input: gamepads are not read: ", SDL_GetError());
     return;
   }
+  // SDL announces the pads plugged in before the start as added, so they open like later ones.
   padsStarted_ = true;
-  // Pads plugged in before the start; SDL also announces them as added, and those are skipped.
-  for (int index = 0; index < SDL_NumJoysticks(); ++index) openPad(index);
 }
 
 void DeviceEvents::openPad(int deviceIndex) {
-  if (!padsStarted_ || !SDL_IsGameController(deviceIndex)) return;
+  if (!SDL_IsGameController(deviceIndex)) return;
   SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
   if (id < 0 || pads_.count(id)) return;
   SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
@@ -168,14 +167,13 @@ void DeviceEvents::openPad(int deviceIndex) {
   log::info("input: gamepad ", number, " connected");
 }
 
-void DeviceEvents::closePad(SDL_JoystickID id, const Handlers& handlers) {
+void DeviceEvents::closePad(SDL_JoystickID id) {
+  // Before it reports a pad removed, SDL lets go of its buttons and centres its sticks.
   auto it = pads_.find(id);
   if (it == pads_.end()) return;
-  const int number = it->second.number;
+  log::info("input: gamepad ", it->second.number, " unplugged");
   SDL_GameControllerClose(it->second.controller);
   pads_.erase(it);
-  log::info("input: gamepad ", number, " unplugged");
-  if (handlers.padRemoved) handlers.padRemoved(number);
 }
 
 void DeviceEvents::translateFinger(const SDL_TouchFingerEvent& e, std::vector<InputEvent>& out) {

@@ -21,7 +21,6 @@ class DeviceEvents {
     std::function<void()> quit;
     std::function<void(bool active)> activeChanged;  // in front or not (focus, minimised, background)
     std::function<void(int width, int height)> resized;
-    std::function<void(int pad)> padRemoved;  // what it held must be let go
   };
 
   DeviceEvents();
@@ -51,7 +50,7 @@ class DeviceEvents {
   int fingerNumber(SDL_TouchID touch, SDL_FingerID finger, bool allocate);
   void startPads();
   void openPad(int deviceIndex);
-  void closePad(SDL_JoystickID id, const Handlers& handlers);
+  void closePad(SDL_JoystickID id);
   void translatePad(const SDL_Event& e, std::vector<InputEvent>& out) const;
 
   struct Pad {

@@ -40,11 +40,7 @@ void Input::beginFrame() {
     }
     if (onFocusChanged) onFocusChanged(active);
   };
-  handlers.padRemoved = [this, live, &events](int pad) {
-    if (!live) return;
-    std::vector<InputEvent> releases = impl_->state.padReleases(pad, events);
-    events.insert(events.end(), releases.begin(), releases.end());
-  };
+
   impl_->device.poll(live, events, handlers);
 
   events.insert(events.end(), impl_->injected.begin(), impl_->injected.end());

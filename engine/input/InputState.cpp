@@ -189,26 +189,16 @@ std::vector<InputEvent> InputState::releases(const std::vector<InputEvent>& pend
   for (const auto& [id, at] : fingers) out.push_back(InputEvent::touch(id, TouchPhase::Canceled, at));
   for (MouseButton b : buttons) out.push_back(InputEvent::mouseButton(b, false));
   for (Key k : keys) out.push_back(InputEvent::keyChange(k, false));
-  releasePads([](int) { return true; }, pending, out);
+  releasePads(pending, out);
   return out;
 }
 
-std::vector<InputEvent> InputState::padReleases(int pad, const std::vector<InputEvent>& pending) const {
-  std::vector<InputEvent> out;
-  releasePads([pad](int other) { return other == pad; }, pending, out);
-  return out;
-}
-
-void InputState::releasePads(const std::function<bool(int pad)>& which, const std::vector<InputEvent>& pending,
-                             std::vector<InputEvent>& out) const {
+void InputState::releasePads(const std::vector<InputEvent>& pending, std::vector<InputEvent>& out) const {
   std::set<std::pair<int, PadButton>> buttons;
   for (const auto& [id, s] : padButtons_)
-    if (s.held && which(id.first)) buttons.insert(id);
-  std::map<std::pair<int, PadAxis>, float> axes;  // where each axis ends up once `pending` is applied
-  for (const auto& [id, value] : padAxes_)
-    if (which(id.first)) axes[id] = value;
+    if (s.held) buttons.insert(id);
+  std::map<std::pair<int, PadAxis>, float> axes = padAxes_;  // where each axis ends up after `pending`
   for (const InputEvent& e : pending) {
-    if (!which(e.pad)) continue;
     if (e.type == InputEvent::Type::PadButtonChange && e.down) buttons.insert({e.pad, e.padButton});
     if (e.type == InputEvent::Type::PadAxisMove) axes[{e.pad, e.axis}] = e.value;
   }

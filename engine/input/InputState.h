@@ -29,8 +29,6 @@ class InputState {
   /// goes down in `pending` (events not applied yet); fingers keep their last position. Pad
   /// buttons are released and pad axes centred too.
   std::vector<InputEvent> releases(const std::vector<InputEvent>& pending) const;
-  /// The same for one pad only (it was unplugged).
-  std::vector<InputEvent> padReleases(int pad, const std::vector<InputEvent>& pending) const;
 
   Vec2 mouse() const { return mouse_; }
   bool button(MouseButton b) const { return buttons_[index(b)].held; }
@@ -63,8 +61,7 @@ class InputState {
   Outcome applyTouch(const InputEvent& e);
   Outcome moveAxis(const InputEvent& e);
   static Outcome flip(Switch& s, bool down);
-  void releasePads(const std::function<bool(int pad)>& which, const std::vector<InputEvent>& pending,
-                   std::vector<InputEvent>& out) const;
+  void releasePads(const std::vector<InputEvent>& pending, std::vector<InputEvent>& out) const;
   static TouchPhase phaseOf(const Finger& f);
   Finger* finger(int id);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "InputFixture.h"
+#include "engine/core/Log.h"
 #include "tests/support/TempDir.h"
 
 using namespace eng;
@@ -193,9 +194,14 @@ class VirtualPad {
     ASSERT_NE(joystick(), nullptr) << "the game opened the pad";
     SDL_JoystickSetVirtualAxis(joystick(), a, value);
   }
-  void unplug() {
+  /// Its place in SDL's device list now, or -1.
+  int index() const {
     for (int index = 0; id_ >= 0 && index < SDL_NumJoysticks(); ++index)
-      if (SDL_JoystickGetDeviceInstanceID(index) == id_) SDL_JoystickDetachVirtual(index);
+      if (SDL_JoystickGetDeviceInstanceID(index) == id_) return index;
+    return -1;
+  }
+  void unplug() {
+    if (index() >= 0) SDL_JoystickDetachVirtual(index());
     id_ = -1;
   }
 
@@ -213,9 +219,15 @@ TEST_F(DeviceEventsTest, GamepadsArePluggedInAndOutWhileTheGameRuns) {
   frame();
   EXPECT_EQ(input.padCount(), 0);
 
+  log::Capture logged;
   VirtualPad first;
   frame();
   ASSERT_EQ(input.padCount(), 1);
+  fake.type = SDL_CONTROLLERDEVICEADDED;
+  fake.cdevice.which = first.index();  // the same pad announced again
+  push(fake);
+  frame();
+  EXPECT_EQ(logged.count("connected"), 1u) << "opened once";
   first.button(SDL_CONTROLLER_BUTTON_A, true);
   first.axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
   first.axis(SDL_CONTROLLER_AXIS_LEFTY, -32768);  // SDL's stick y points down
@@ -233,6 +245,11 @@ TEST_F(DeviceEventsTest, GamepadsArePluggedInAndOutWhileTheGameRuns) {
   second.button(SDL_CONTROLLER_BUTTON_START, true);
   frame();
   EXPECT_TRUE(input.padButtonDown(PadButton::Start)) << "any pad drives the game";
+  second.button(SDL_CONTROLLER_BUTTON_A, true);
+  frame();
+  second.button(SDL_CONTROLLER_BUTTON_A, false);
+  frame();
+  EXPECT_TRUE(input.padButton(PadButton::South)) << "the first pad still holds it: each pad has its own number";
 
   first.unplug();
   frame();
