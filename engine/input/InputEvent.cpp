@@ -173,21 +173,11 @@ InputEvent InputEvent::keyChange(Key key, bool down) {
 }
 
 InputEvent InputEvent::padButtonChange(int pad, PadButton button, bool down) {
-  InputEvent e;
-  e.type = Type::PadButtonChange;
-  e.pad = pad;
-  e.padButton = button;
-  e.down = down;
-  return e;
+  return {.type = Type::PadButtonChange, .down = down, .pad = pad, .padButton = button};
 }
 
 InputEvent InputEvent::padAxisMove(int pad, PadAxis axis, float value) {
-  InputEvent e;
-  e.type = Type::PadAxisMove;
-  e.pad = pad;
-  e.axis = axis;
-  e.value = value;
-  return e;
+  return {.type = Type::PadAxisMove, .pad = pad, .axis = axis, .value = value};
 }
 
 std::string formatInputEvent(const InputEvent& e) {

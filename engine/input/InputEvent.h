@@ -14,7 +14,7 @@ struct InputEvent {
   Type type = Type::Touch;
   int finger = 0;
   TouchPhase phase = TouchPhase::Began;
-  Vec2 position;
+  Vec2 position{};
   MouseButton button = MouseButton::Left;
   Key key = 0;
   bool down = false;

@@ -131,6 +131,10 @@ TEST_F(StageRunTest, AGamepadRunsJumpsAndDrops) {
   input.injectPadAxis(0, eng::PadAxis::LeftX, 0.5f);
   game.stepSeconds(0.3);
   EXPECT_NEAR(move->GetVelocity().x, 0.5f * speed, 0.05f) << "half the stick, half the speed";
+  EXPECT_TRUE(move->IsRight());
+  input.injectPadAxis(0, eng::PadAxis::LeftX, -0.15f);
+  game.step();
+  EXPECT_FALSE(move->IsRight()) << "a small lean turns the knight, as on the touch stick";
   input.injectPadAxis(0, eng::PadAxis::LeftX, 0);
   game.step(2);
   EXPECT_NEAR(move->GetVelocity().x, 0.0f, 1e-3f) << "a centred stick stops";
