@@ -40,6 +40,7 @@ void Input::beginFrame() {
     }
     if (onFocusChanged) onFocusChanged(active);
   };
+
   impl_->device.poll(live, events, handlers);
 
   events.insert(events.end(), impl_->injected.begin(), impl_->injected.end());
@@ -60,6 +61,10 @@ bool Input::mouseButtonUp(MouseButton b) const { return impl_->state.buttonUp(b)
 bool Input::key(Key k) const { return impl_->state.key(k); }
 bool Input::keyDown(Key k) const { return impl_->state.keyDown(k); }
 bool Input::keyUp(Key k) const { return impl_->state.keyUp(k); }
+bool Input::padButton(PadButton b) const { return impl_->state.padButton(b); }
+bool Input::padButtonDown(PadButton b) const { return impl_->state.padButtonDown(b); }
+float Input::padAxis(PadAxis a) const { return impl_->state.padAxis(a); }
+int Input::padCount() const { return impl_->device.padCount(); }
 
 void Input::injectTouch(int fingerId, TouchPhase phase, Vec2 position) {
   impl_->injected.push_back(InputEvent::touch(fingerId, phase, position));
@@ -69,6 +74,12 @@ void Input::injectMouseButton(MouseButton b, bool down) {
   impl_->injected.push_back(InputEvent::mouseButton(b, down));
 }
 void Input::injectKey(Key k, bool down) { impl_->injected.push_back(InputEvent::keyChange(k, down)); }
+void Input::injectPadButton(int pad, PadButton b, bool down) {
+  impl_->injected.push_back(InputEvent::padButtonChange(pad, b, down));
+}
+void Input::injectPadAxis(int pad, PadAxis a, float value) {
+  impl_->injected.push_back(InputEvent::padAxisMove(pad, a, value));
+}
 
 bool Input::startRecording(const std::filesystem::path& file) { return impl_->recorder.open(file); }
 void Input::stopRecording() { impl_->recorder.close(); }

@@ -1,6 +1,7 @@
 #pragma once
-// Touches with phases, the mouse and the keyboard, read once at the start of each frame.
-// Positions are in pixels of the game's output with y measured upward from the bottom edge.
+// Touches with phases, the mouse, the keyboard and gamepads, read once at the start of each
+// frame. Positions are in pixels of the game's output with y measured upward from the bottom
+// edge; stick axes run from -1 to 1, y up too.
 // The same events can be injected (tests), recorded to a file and played back from one.
 #include <cstdint>
 #include <filesystem>
@@ -28,6 +29,15 @@ struct Touch {
 
 enum class MouseButton { Left = 0, Middle = 1, Right = 2 };
 
+/// Gamepad buttons by where they sit (south is the lower face button, whatever its label).
+enum class PadButton {
+  South, East, West, North, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
+  Up, Down, Left, Right
+};
+enum class PadAxis { LeftX, LeftY, RightX, RightY };
+constexpr int kPadButtonCount = 15;
+constexpr int kPadAxisCount = 4;
+
 /// Keys by SDL keycode (SDLK_*); keyFromName("Space"), keyFromName("A"), keyFromName("Left")...
 using Key = std::int32_t;
 Key keyFromName(std::string_view name);
@@ -48,12 +58,21 @@ class Input : public System {
   bool key(Key k) const;      // held
   bool keyDown(Key k) const;  // pressed this frame
   bool keyUp(Key k) const;    // released this frame
+  // Gamepads: any connected pad counts, so with several pads any of them drives the game.
+  bool padButton(PadButton b) const;      // held on some pad
+  bool padButtonDown(PadButton b) const;  // pressed this frame on some pad
+  /// The axis of the pad that pushes it furthest; 0 inside the stick's dead zone.
+  float padAxis(PadAxis a) const;
+  /// Pads open now (plugged in before the start or since).
+  int padCount() const;
 
   // Injection: the event takes effect at the start of the next frame, as a real one would.
   void injectTouch(int fingerId, TouchPhase phase, Vec2 position);
   void injectMouseMove(Vec2 position);
   void injectMouseButton(MouseButton b, bool down);
   void injectKey(Key k, bool down);
+  void injectPadButton(int pad, PadButton b, bool down);
+  void injectPadAxis(int pad, PadAxis a, float value);
 
   /// Writes every input event with its frame number to the file (see docs/recorded-input.md).
   /// The frame number is time().frameCount() as the game's code reads it in that frame.

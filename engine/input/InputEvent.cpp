@@ -9,6 +9,10 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kPhaseNames = {"began", "moved", "stationary", "ended", "canceled"};
 constexpr std::array<std::string_view, 3> kButtonNames = {"left", "middle", "right"};
+constexpr std::array<std::string_view, kPadButtonCount> kPadButtonNames = {
+    "south",      "east",         "west",          "north", "back", "guide", "start", "leftstick",
+    "rightstick", "leftshoulder", "rightshoulder", "up",    "down", "left",  "right"};
+constexpr std::array<std::string_view, kPadAxisCount> kPadAxisNames = {"leftx", "lefty", "rightx", "righty"};
 
 std::string number(float value) {
   // The shortest text that reads back as the same float, so playback is exact.
@@ -100,6 +104,40 @@ std::optional<InputEvent> parseKey(std::string_view text, const std::vector<std:
   return InputEvent::keyChange(key, down);
 }
 
+std::optional<InputEvent> parsePadButton(int pad, const std::vector<std::string_view>& w, std::string& error) {
+  bool down = false;
+  int button = w.size() == 4 ? indexOf(kPadButtonNames, w[3]) : -1;
+  if (!parseDirection(w[2], down) || button < 0) {
+    error = "expected 'pad N down|up BUTTON' with a button south, east, west, north, back, guide, start, "
+            "leftstick, rightstick, leftshoulder, rightshoulder, up, down, left or right";
+    return std::nullopt;
+  }
+  return InputEvent::padButtonChange(pad, static_cast<PadButton>(button), down);
+}
+
+std::optional<InputEvent> parsePadAxis(int pad, const std::vector<std::string_view>& w, std::string& error) {
+  int axis = w.size() > 3 ? indexOf(kPadAxisNames, w[3]) : -1;
+  float value = 0;
+  if (axis < 0) {
+    error = "expected an axis (leftx, lefty, rightx, righty) after 'axis'";
+  } else if (w.size() != 5 || !parseNumber(w[4], value) || !(value >= -1.0f && value <= 1.0f)) {
+    error = "expected the axis position as one number from -1 to 1";  // NaN fails the range test too
+  } else {
+    return InputEvent::padAxisMove(pad, static_cast<PadAxis>(axis), value);
+  }
+  return std::nullopt;
+}
+
+std::optional<InputEvent> parsePad(const std::vector<std::string_view>& w, std::string& error) {
+  int pad = 0;
+  if (w.size() < 3 || !parseNumber(w[1], pad) || pad < 0) {
+    error = "expected a pad number after 'pad'";
+    return std::nullopt;
+  }
+  if (w[2] == "axis") return parsePadAxis(pad, w, error);
+  return parsePadButton(pad, w, error);
+}
+
 }  // namespace
 
 InputEvent InputEvent::touch(int finger, TouchPhase phase, Vec2 position) {
@@ -134,6 +172,14 @@ InputEvent InputEvent::keyChange(Key key, bool down) {
   return e;
 }
 
+InputEvent InputEvent::padButtonChange(int pad, PadButton button, bool down) {
+  return {.type = Type::PadButtonChange, .down = down, .pad = pad, .padButton = button};
+}
+
+InputEvent InputEvent::padAxisMove(int pad, PadAxis axis, float value) {
+  return {.type = Type::PadAxisMove, .pad = pad, .axis = axis, .value = value};
+}
+
 std::string formatInputEvent(const InputEvent& e) {
   const std::string direction = e.down ? "down " : "up ";
   switch (e.type) {
@@ -145,6 +191,11 @@ std::string formatInputEvent(const InputEvent& e) {
     case InputEvent::Type::Button:
       return "mouse " + direction + std::string(kButtonNames[static_cast<int>(e.button)]);
     case InputEvent::Type::KeyChange: return "key " + direction + keyName(e.key);
+    case InputEvent::Type::PadButtonChange:
+      return "pad " + std::to_string(e.pad) + " " + direction + std::string(kPadButtonNames[static_cast<int>(e.padButton)]);
+    case InputEvent::Type::PadAxisMove:
+      return "pad " + std::to_string(e.pad) + " axis " + std::string(kPadAxisNames[static_cast<int>(e.axis)]) + " " +
+             number(e.value);
   }
   return {};
 }
@@ -158,7 +209,8 @@ std::optional<InputEvent> parseInputEvent(std::string_view text, std::string& er
   if (w[0] == "touch") return parseTouch(w, error);
   if (w[0] == "mouse") return parseMouse(w, error);
   if (w[0] == "key") return parseKey(text, w, error);
-  error = "unknown device '" + std::string(w[0]) + "' (touch, mouse or key)";
+  if (w[0] == "pad") return parsePad(w, error);
+  error = "unknown device '" + std::string(w[0]) + "' (touch, mouse, key or pad)";
   return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/input/InputState.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <utility>
@@ -8,13 +9,20 @@
 namespace eng {
 namespace {
 
-/// The finger, button or key an event belongs to; mouse moves belong to none.
+/// Mouse moves and pad axes take the latest value: they never wait for the next frame.
+bool continuous(const InputEvent& e) {
+  return e.type == InputEvent::Type::MouseMove || e.type == InputEvent::Type::PadAxisMove;
+}
+
+/// The finger, button or key an event belongs to; moves and axes belong to none.
 std::pair<InputEvent::Type, int> channelOf(const InputEvent& e) {
   switch (e.type) {
     case InputEvent::Type::Touch: return {e.type, e.finger};
     case InputEvent::Type::Button: return {e.type, static_cast<int>(e.button)};
     case InputEvent::Type::KeyChange: return {e.type, e.key};
-    case InputEvent::Type::MouseMove: break;
+    case InputEvent::Type::PadButtonChange: return {e.type, e.pad * kPadButtonCount + static_cast<int>(e.padButton)};
+    case InputEvent::Type::MouseMove:
+    case InputEvent::Type::PadAxisMove: break;
   }
   return {InputEvent::Type::MouseMove, 0};
 }
@@ -30,6 +38,8 @@ void InputState::startFrame() {
   for (Switch& s : buttons_) s.down = s.up = false;
   std::erase_if(keys_, [](const auto& entry) { return !entry.second.held; });
   for (auto& entry : keys_) entry.second.down = false;
+  std::erase_if(padButtons_, [](const auto& entry) { return !entry.second.held; });
+  for (auto& entry : padButtons_) entry.second.down = false;
 }
 
 void InputState::apply(const std::vector<InputEvent>& events, std::vector<InputEvent>& deferred,
@@ -37,8 +47,7 @@ void InputState::apply(const std::vector<InputEvent>& events, std::vector<InputE
   std::vector<std::pair<InputEvent::Type, int>> waiting;  // channels with a deferred event
   for (const InputEvent& e : events) {
     auto channel = channelOf(e);
-    bool blocked = e.type != InputEvent::Type::MouseMove &&
-                   std::find(waiting.begin(), waiting.end(), channel) != waiting.end();
+    bool blocked = !continuous(e) && std::find(waiting.begin(), waiting.end(), channel) != waiting.end();
     Outcome outcome = blocked ? Outcome::Deferred : applyOne(e);
     if (outcome == Outcome::Deferred) {
       deferred.push_back(e);
@@ -58,8 +67,22 @@ InputState::Outcome InputState::applyOne(const InputEvent& e) {
       return Outcome::Applied;
     case InputEvent::Type::Button: return flip(buttons_[index(e.button)], e.down);
     case InputEvent::Type::KeyChange: return flip(keys_[e.key], e.down);
+    case InputEvent::Type::PadButtonChange: return flip(padButtons_[{e.pad, e.padButton}], e.down);
+    case InputEvent::Type::PadAxisMove: return moveAxis(e);
   }
   return Outcome::Ignored;
+}
+
+InputState::Outcome InputState::moveAxis(const InputEvent& e) {
+  auto it = padAxes_.find({e.pad, e.axis});
+  float now = it == padAxes_.end() ? 0.0f : it->second;
+  if (now == e.value) return Outcome::Ignored;
+  if (e.value == 0) {
+    padAxes_.erase(it);
+  } else {
+    padAxes_[{e.pad, e.axis}] = e.value;
+  }
+  return Outcome::Applied;
 }
 
 InputState::Outcome InputState::flip(Switch& s, bool down) {
@@ -117,6 +140,23 @@ const InputState::Switch& InputState::keyState(Key k) const {
   return it == keys_.end() ? kReleased : it->second;
 }
 
+bool InputState::padButton(PadButton b) const {
+  return std::any_of(padButtons_.begin(), padButtons_.end(),
+                     [b](const auto& entry) { return entry.first.second == b && entry.second.held; });
+}
+
+bool InputState::padButtonDown(PadButton b) const {
+  return std::any_of(padButtons_.begin(), padButtons_.end(),
+                     [b](const auto& entry) { return entry.first.second == b && entry.second.down; });
+}
+
+float InputState::padAxis(PadAxis a) const {
+  float out = 0;
+  for (const auto& [id, value] : padAxes_)
+    if (id.second == a && std::abs(value) > std::abs(out)) out = value;
+  return out;
+}
+
 void InputState::touches(std::vector<Touch>& out) const {
   out.clear();
   for (const Finger& f : fingers_) {
@@ -149,7 +189,22 @@ std::vector<InputEvent> InputState::releases(const std::vector<InputEvent>& pend
   for (const auto& [id, at] : fingers) out.push_back(InputEvent::touch(id, TouchPhase::Canceled, at));
   for (MouseButton b : buttons) out.push_back(InputEvent::mouseButton(b, false));
   for (Key k : keys) out.push_back(InputEvent::keyChange(k, false));
+  releasePads(pending, out);
   return out;
+}
+
+void InputState::releasePads(const std::vector<InputEvent>& pending, std::vector<InputEvent>& out) const {
+  std::set<std::pair<int, PadButton>> buttons;
+  for (const auto& [id, s] : padButtons_)
+    if (s.held) buttons.insert(id);
+  std::map<std::pair<int, PadAxis>, float> axes = padAxes_;  // where each axis ends up after `pending`
+  for (const InputEvent& e : pending) {
+    if (e.type == InputEvent::Type::PadButtonChange && e.down) buttons.insert({e.pad, e.padButton});
+    if (e.type == InputEvent::Type::PadAxisMove) axes[{e.pad, e.axis}] = e.value;
+  }
+  for (const auto& [pad, button] : buttons) out.push_back(InputEvent::padButtonChange(pad, button, false));
+  for (const auto& [id, value] : axes)
+    if (value != 0) out.push_back(InputEvent::padAxisMove(id.first, id.second, 0));
 }
 
 }  // namespace eng

@@ -88,10 +88,10 @@ void PlayerMove::ReadTouches(const eng::Input& input) {
 }
 
 void PlayerMove::ReadDesktop(const eng::Input& input) {
-  bool leftHeld = input.key(a_) || input.key(left_);
-  bool rightHeld = input.key(d_) || input.key(right_);
+  bool leftHeld = input.key(a_) || input.key(left_) || input.padButton(eng::PadButton::Left);
+  bool rightHeld = input.key(d_) || input.key(right_) || input.padButton(eng::PadButton::Right);
   float ease = easeFactor(engine().time().deltaTime());
-  if (!leftHeld && !rightHeld) ReadMouse(input);
+  if (!leftHeld && !rightHeld && !ReadStick(input)) ReadMouse(input);
   if (leftHeld && !rightHeld) {
     isRight = false;
     dragPower.x += (-1 - dragPower.x) * ease;
@@ -100,8 +100,17 @@ void PlayerMove::ReadDesktop(const eng::Input& input) {
     isRight = true;
     dragPower.x += (1 - dragPower.x) * ease;
   }
-  if (input.key(s_) || input.key(down_)) dragPower.y = -1;
-  jump = input.key(space_);
+  if (input.key(s_) || input.key(down_) || input.padButton(eng::PadButton::Down)) dragPower.y = -1;
+  jump = input.key(space_) || input.padButton(eng::PadButton::South);
+}
+
+bool PlayerMove::ReadStick(const eng::Input& input) {
+  // The pad's left stick is the touch stick's power itself: analogue, with the device's dead zone.
+  eng::Vec2 stick{input.padAxis(eng::PadAxis::LeftX), input.padAxis(eng::PadAxis::LeftY)};
+  if (stick == eng::Vec2{}) return false;
+  dragPower = stick;
+  if (std::abs(dragPower.x) > kFacingThreshold) isRight = dragPower.x > 0;
+  return true;
 }
 
 void PlayerMove::ReadMouse(const eng::Input& input) {

@@ -1,7 +1,7 @@
 #pragma once
-// The player's movement: a floating stick on the left half of the screen (or the mouse, or
-// A/D and the arrows) gives a drag power per axis, a touch low on the right half (or space)
-// jumps, higher the longer it is held. Drives the body each physics step, drops through one-way
+// The player's movement: a floating stick on the left half of the screen (or the mouse, A/D
+// and the arrows, or a gamepad's left stick and pad) gives a drag power per axis, a touch low
+// on the right half (or space, or the pad's south button) jumps, higher the longer it is held. Drives the body each physics step, drops through one-way
 // platforms, slows in water, takes knock-back and keeps the player inside the stage's range.
 #include <string_view>
 #include <unordered_set>
@@ -49,6 +49,8 @@ class PlayerMove : public eng::Component {
   void ReadTouches(const eng::Input& input);
   void ReadDesktop(const eng::Input& input);
   void ReadMouse(const eng::Input& input);
+  /// A gamepad stick off centre sets the drag power; answers whether it did.
+  bool ReadStick(const eng::Input& input);
   void Anchor(eng::Vec2 at);
   /// The stick's output for the pointer at `at`; the anchor follows once the power saturates.
   void Drag(eng::Vec2 at, bool followVertically);

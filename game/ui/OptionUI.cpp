@@ -3,6 +3,7 @@
 #include "engine/app/App.h"
 #include "engine/app/WebAddress.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "game/ui/GameSetting.h"
 
 namespace game {
@@ -29,6 +30,11 @@ void OptionUI::update() {
 void OptionUI::OpenPrivacyURL() {
   eng::App* app = engine().get<eng::App>();
   eng::openWebAddress(PrivacyURL, !app || app->options().headless);
+}
+
+void OpenCloseOptionUI::update() {
+  eng::Input* input = engine().get<eng::Input>();
+  if (input && input->padButtonDown(eng::PadButton::Start)) SwitchOpenClose();
 }
 
 void OpenCloseOptionUI::SwitchOpenClose() {

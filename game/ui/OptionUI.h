@@ -27,7 +27,8 @@ class OptionUI : public eng::Component {
   void OpenPrivacyURL();
 };
 
-/// The button that opens and closes the option panel, showing the sprite of what a press does.
+/// The button that opens and closes the option panel, showing the sprite of what a press does;
+/// a gamepad's start button does the same.
 class OpenCloseOptionUI : public eng::Component {
  public:
   eng::ObjectRef option;
@@ -38,6 +39,7 @@ class OpenCloseOptionUI : public eng::Component {
 
   void awake() override { defineCall("SwitchOpenClose", [this] { SwitchOpenClose(); }); }
   void start() override { Apply(); }
+  void update() override;
   void SwitchOpenClose();
 
  private:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "InputFixture.h"
+#include "engine/core/Log.h"
 #include "tests/support/TempDir.h"
 
 using namespace eng;
@@ -122,6 +123,8 @@ TEST_F(DeviceEventsTest, LosingTheFrontCancelsWhatIsHeldAndReportsOnce) {
   input.onFocusChanged = [&](bool focused) { focus.push_back(focused); };
   finger(SDL_FINGERDOWN, 1, 1, 0.1f, 0.1f);
   mouseButton(SDL_MOUSEBUTTONDOWN, 0, 10, 10);
+  input.injectPadButton(0, PadButton::South, true);
+  input.injectPadAxis(0, PadAxis::LeftX, 1);
   frame();
   window(SDL_WINDOWEVENT_FOCUS_LOST);
   window(SDL_WINDOWEVENT_MINIMIZED);
@@ -132,6 +135,8 @@ TEST_F(DeviceEventsTest, LosingTheFrontCancelsWhatIsHeldAndReportsOnce) {
   EXPECT_EQ(input.touches()[0].phase, TouchPhase::Canceled);
   EXPECT_EQ(input.touches()[0].position, (Vec2{40, 180})) << "where it was";
   EXPECT_TRUE(input.mouseButtonUp(MouseButton::Left));
+  EXPECT_FALSE(input.padButton(PadButton::South));
+  EXPECT_EQ(input.padAxis(PadAxis::LeftX), 0.0f) << "the stick is let go too";
   frame();
   EXPECT_EQ(input.touchCount(), 0);
 
@@ -162,6 +167,108 @@ TEST_F(DeviceEventsTest, QuitAndResizeReachTheApp) {
   push(quit);
   frame();
   EXPECT_TRUE(handled);
+}
+
+// A pad made by SDL itself (a virtual joystick with a standard layout), plugged in and out.
+class VirtualPad {
+ public:
+  VirtualPad() {
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "test pad";
+    int index = SDL_JoystickAttachVirtualEx(&desc);
+    EXPECT_GE(index, 0) << SDL_GetError();
+    id_ = SDL_JoystickGetDeviceInstanceID(index);
+  }
+  ~VirtualPad() { unplug(); }
+  /// The game's own handle; the pad must have been opened by the game.
+  SDL_Joystick* joystick() const { return SDL_JoystickFromInstanceID(id_); }
+  void button(SDL_GameControllerButton b, bool down) const {
+    ASSERT_NE(joystick(), nullptr) << "the game opened the pad";
+    SDL_JoystickSetVirtualButton(joystick(), b, down ? SDL_PRESSED : SDL_RELEASED);
+  }
+  void axis(SDL_GameControllerAxis a, Sint16 value) const {
+    ASSERT_NE(joystick(), nullptr) << "the game opened the pad";
+    SDL_JoystickSetVirtualAxis(joystick(), a, value);
+  }
+  /// Its place in SDL's device list now, or -1.
+  int index() const {
+    for (int index = 0; id_ >= 0 && index < SDL_NumJoysticks(); ++index)
+      if (SDL_JoystickGetDeviceInstanceID(index) == id_) return index;
+    return -1;
+  }
+  void unplug() {
+    if (index() >= 0) SDL_JoystickDetachVirtual(index());
+    id_ = -1;
+  }
+
+ private:
+  SDL_JoystickID id_ = -1;
+};
+
+TEST_F(DeviceEventsTest, GamepadsArePluggedInAndOutWhileTheGameRuns) {
+  SDL_Event fake{};
+  fake.type = SDL_CONTROLLERDEVICEADDED;
+  fake.cdevice.which = 99;  // no such device
+  push(fake);
+  fake.type = SDL_CONTROLLERDEVICEREMOVED;
+  push(fake);
+  frame();
+  EXPECT_EQ(input.padCount(), 0);
+
+  log::Capture logged;
+  VirtualPad first;
+  frame();
+  ASSERT_EQ(input.padCount(), 1);
+  fake.type = SDL_CONTROLLERDEVICEADDED;
+  fake.cdevice.which = first.index();  // the same pad announced again
+  push(fake);
+  frame();
+  EXPECT_EQ(logged.count("connected"), 1u) << "opened once";
+  first.button(SDL_CONTROLLER_BUTTON_A, true);
+  first.axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
+  first.axis(SDL_CONTROLLER_AXIS_LEFTY, -32768);  // SDL's stick y points down
+  frame();
+  EXPECT_TRUE(input.padButtonDown(PadButton::South));
+  EXPECT_FLOAT_EQ(input.padAxis(PadAxis::LeftX), 1.0f);
+  EXPECT_FLOAT_EQ(input.padAxis(PadAxis::LeftY), 1.0f) << "pushed up reads as up";
+  first.axis(SDL_CONTROLLER_AXIS_LEFTX, 6000);  // a stick resting a little off centre
+  frame();
+  EXPECT_EQ(input.padAxis(PadAxis::LeftX), 0.0f) << "inside the dead zone";
+
+  VirtualPad second;
+  frame();
+  ASSERT_EQ(input.padCount(), 2);
+  second.button(SDL_CONTROLLER_BUTTON_START, true);
+  frame();
+  EXPECT_TRUE(input.padButtonDown(PadButton::Start)) << "any pad drives the game";
+  second.button(SDL_CONTROLLER_BUTTON_A, true);
+  frame();
+  second.button(SDL_CONTROLLER_BUTTON_A, false);
+  frame();
+  EXPECT_TRUE(input.padButton(PadButton::South)) << "the first pad still holds it: each pad has its own number";
+
+  first.unplug();
+  frame();
+  EXPECT_EQ(input.padCount(), 1);
+  EXPECT_FALSE(input.padButton(PadButton::South)) << "what an unplugged pad held is let go";
+  EXPECT_EQ(input.padAxis(PadAxis::LeftY), 0.0f);
+  EXPECT_TRUE(input.padButton(PadButton::Start)) << "the other pad still holds its button";
+
+  VirtualPad third;
+  frame();
+  EXPECT_EQ(input.padCount(), 2) << "a pad plugged in later is opened too";
+}
+
+TEST_F(DeviceEventsTest, PadsPluggedInBeforeTheStartAreOpened) {
+  VirtualPad pad;
+  Engine later{fixedFrames()};
+  Input& fresh = later.addSystem(std::make_unique<Input>(later));
+  later.step(0.02);
+  EXPECT_EQ(fresh.padCount(), 1);
 }
 
 TEST_F(DeviceEventsTest, PlaybackIgnoresTheDeviceUntilItEnds) {

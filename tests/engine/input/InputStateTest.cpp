@@ -126,6 +126,27 @@ TEST_F(InputFixture, InjectedEventsWaitForTheNextFrame) {
   EXPECT_TRUE(input.keyDown(keyFromName("d")));
 }
 
+TEST_F(InputFixture, AnyPadDrivesAndAQuickPressIsNotLost) {
+  input.injectPadButton(0, PadButton::South, true);
+  input.injectPadAxis(0, PadAxis::LeftX, 0.5f);
+  frame();
+  input.injectPadButton(1, PadButton::South, true);
+  input.injectPadButton(1, PadButton::South, false);
+  input.injectPadAxis(1, PadAxis::LeftX, -0.8f);
+  frame();
+  EXPECT_TRUE(input.padButtonDown(PadButton::South)) << "pressed on the second pad";
+  EXPECT_FLOAT_EQ(input.padAxis(PadAxis::LeftX), -0.8f) << "the pad pushed furthest";
+  input.injectPadAxis(1, PadAxis::LeftX, 0);
+  frame();
+  EXPECT_TRUE(input.padButton(PadButton::South)) << "released on pad 1 a frame later, still held on pad 0";
+  EXPECT_FALSE(input.padButtonDown(PadButton::South));
+  EXPECT_FLOAT_EQ(input.padAxis(PadAxis::LeftX), 0.5f);
+  input.injectPadButton(0, PadButton::South, false);
+  frame();
+  EXPECT_FALSE(input.padButton(PadButton::South));
+  EXPECT_FALSE(input.padButton(PadButton::North));
+}
+
 TEST(KeyNames, ResolveWithoutSdlInit) {
   for (const char* name :
        {"Space", "A", "D", "S", "Left", "Right", "Down", "Up", "Escape", "Return", "Left Shift"}) {

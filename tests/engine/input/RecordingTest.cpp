@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputEvent.h"
 #include "tests/support/Files.h"
 #include "tests/support/TempDir.h"
 
@@ -26,7 +27,9 @@ class InputWatcher : public Component {
          << (in.mouseButtonDown(MouseButton::Left) ? " Ldown" : "")
          << (in.mouseButtonUp(MouseButton::Left) ? " Lup" : "")
          << (in.key(keyFromName("Space")) ? " space" : "")
-         << (in.keyDown(keyFromName("Left Shift")) ? " shift" : "");
+         << (in.keyDown(keyFromName("Left Shift")) ? " shift" : "")
+         << (in.padButton(PadButton::South) ? " south" : "") << (in.padButtonDown(PadButton::Start) ? " start" : "");
+    if (in.padAxis(PadAxis::LeftX) != 0) line << " stick " << in.padAxis(PadAxis::LeftX);
     frames->push_back(line.str());
   }
 };
@@ -65,6 +68,14 @@ std::map<int, std::function<void(Input&)>> script() {
       {6,
        [](Input& in) {
          in.injectTouch(0, TouchPhase::Canceled, {133.3f, 61.7f});
+         in.injectPadButton(1, PadButton::South, true);
+         in.injectPadAxis(0, PadAxis::LeftX, -0.3f);
+       }},
+      {7,
+       [](Input& in) {
+         in.injectPadButton(0, PadButton::Start, true);
+         in.injectPadButton(0, PadButton::Start, false);  // a press inside one frame
+         in.injectPadAxis(0, PadAxis::LeftX, 0.75f);
        }},
       {8,
        [space, shift](Input& in) {
@@ -100,6 +111,9 @@ TEST_F(Recording, PlaybackReproducesEveryFrame) {
   EXPECT_NE(text.find("1 touch 0 began 100.25 50.125\n"), std::string::npos) << text;
   EXPECT_NE(text.find("3 touch 1 began 350 40\n4 touch 1 ended 351 40\n"), std::string::npos) << text;
   EXPECT_NE(text.find("8 key down Left Shift\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("6 pad 1 down south\n6 pad 0 axis leftx -0.3\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("7 pad 0 down start\n7 pad 0 axis leftx 0.75\n8 pad 0 up start\n"), std::string::npos)
+      << text;
 }
 
 TEST_F(Recording, HandWrittenFileSkipsBadLinesAndPlaysTheRest) {
@@ -126,6 +140,25 @@ TEST_F(Recording, HandWrittenFileSkipsBadLinesAndPlaysTheRest) {
   EXPECT_EQ(seen[0], "1:  / mouse 0,0 space");
   EXPECT_EQ(seen[1], "2: 0 began 10,20 / mouse 0,0 space") << "lines are ordered by frame";
   EXPECT_EQ(seen[4], "5: 0 stationary 10,20 / mouse 0,0");
+}
+
+// Pad lines: the good ones read back as they were written, the bad ones say why.
+TEST(PadLines, ReadBackOrAreRefused) {
+  for (const char* good : {"pad 0 down south", "pad 2 up right", "pad 0 axis lefty -1", "pad 1 axis rightx 0.5"}) {
+    std::string error;
+    auto event = parseInputEvent(good, error);
+    ASSERT_TRUE(event) << good << ": " << error;
+    EXPECT_EQ(formatInputEvent(*event), good);
+  }
+  for (const char* bad :
+       {"pad", "pad x down south", "pad -1 down south", "pad 99999999999 down south", "pad 0 down select",
+        "pad 0 press south", "pad 0 down south now", "pad 0 axis", "pad 0 axis tilt 0.5", "pad 0 axis leftx",
+        "pad 0 axis leftx nan", "pad 0 axis leftx inf", "pad 0 axis leftx -inf", "pad 0 axis leftx 1.5",
+        "pad 0 axis leftx -1.01", "pad 0 axis leftx 1e40", "pad 0 axis leftx 0.5 1"}) {
+    std::string error;
+    EXPECT_FALSE(parseInputEvent(bad, error)) << bad;
+    EXPECT_FALSE(error.empty()) << bad;
+  }
 }
 
 TEST_F(Recording, MissingFilesAreReportedAndRefused) {

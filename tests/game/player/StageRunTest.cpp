@@ -1,5 +1,5 @@
-// The player driven by injected touches through a real stage: running, jumping, dropping through
-// a one-way platform and swimming.
+// The player driven by injected touches and gamepads through a real stage: running, jumping,
+// dropping through a one-way platform and swimming.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -12,6 +12,7 @@
 #include "engine/store/Store.h"
 #include "game/flow/StageManager.h"
 #include "game/player/PlayerMove.h"
+#include "game/player/PlayerMoveStatus.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -118,6 +119,60 @@ TEST_F(StageRunTest, TouchesRunJumpDropAndSwim) {
   game.stepSeconds(0.4);
   EXPECT_GT(player->position().y, depth + 0.5f) << "holding jump swims upwards";
   game.touch(1, eng::TouchPhase::Ended, {1000, 200});
+}
+
+// Any pad drives the knight: the left stick runs at its own power, south jumps (higher while
+// held), and the pad's down or the stick pulled down drops through a one-way platform.
+TEST_F(StageRunTest, AGamepadRunsJumpsAndDrops) {
+  ASSERT_TRUE(map);
+  ASSERT_TRUE(game.stepUntil([this] { return settled(); }, 120));
+  eng::Input& input = game.input();
+  const float speed = game::PlayerMove_Status::fixspeed + static_cast<float>(game::PlayerMove_Status::speed());
+  input.injectPadAxis(0, eng::PadAxis::LeftX, 0.5f);
+  game.stepSeconds(0.3);
+  EXPECT_NEAR(move->GetVelocity().x, 0.5f * speed, 0.05f) << "half the stick, half the speed";
+  EXPECT_TRUE(move->IsRight());
+  input.injectPadAxis(0, eng::PadAxis::LeftX, -0.15f);
+  game.step();
+  EXPECT_FALSE(move->IsRight()) << "a small lean turns the knight, as on the touch stick";
+  input.injectPadAxis(0, eng::PadAxis::LeftX, 0);
+  game.step(2);
+  EXPECT_NEAR(move->GetVelocity().x, 0.0f, 1e-3f) << "a centred stick stops";
+
+  auto rise = [&](int heldFrames) {
+    game.stepUntil([this] { return settled(); }, 180);
+    const float ground = player->position().y;
+    float top = ground;
+    input.injectPadButton(1, eng::PadButton::South, true);
+    for (int frame = 0; frame < 90; ++frame) {
+      if (frame == heldFrames) input.injectPadButton(1, eng::PadButton::South, false);
+      game.step();
+      top = std::max(top, player->position().y);
+    }
+    input.injectPadButton(1, eng::PadButton::South, false);
+    return top - ground;
+  };
+  const float tap = rise(2);
+  EXPECT_GT(tap, 1.0f);
+  EXPECT_GT(rise(90), tap + 1.0f) << "held, the jump goes higher";
+
+  auto platform = platformTop();
+  ASSERT_TRUE(platform) << "the stage has one-way platforms";
+  const std::pair<const char*, std::function<void(bool)>> downs[] = {
+      {"the pad's down", [&](bool down) { input.injectPadButton(0, eng::PadButton::Down, down); }},
+      {"the stick pulled down", [&](bool down) { input.injectPadAxis(0, eng::PadAxis::LeftY, down ? -1.0f : 0); }},
+  };
+  for (const auto& [way, pull] : downs) {
+    player->getComponent<eng::Rigidbody>()->setPosition({platform->x, platform->y + 1});
+    ASSERT_TRUE(game.stepUntil([this] { return settled(); }, 180)) << way;
+    ASSERT_GT(player->position().y, platform->y) << "standing on the platform";
+    pull(true);
+    game.step();
+    pull(false);
+    game.stepSeconds(0.45);
+    EXPECT_LT(player->position().y, platform->y - 0.5f) << way << " drops through";
+    game.stepSeconds(0.1);
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/ui/LocalizedString.h"
 #include "game/ui/OptionUI.h"
 #include "game/weapons/UnitStatus.h"
+#include "tests/support/Files.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -65,6 +66,24 @@ TEST_F(SettingsTest, LabelsFollowTheLanguageOnTheNextFrame) {
   game.step();
   EXPECT_EQ(heading->text, "設定");
   EXPECT_EQ(language->text, "言語: 日本語");
+}
+
+TEST_F(SettingsTest, AGamepadsStartOpensAndClosesThePanel) {
+  openHub();
+  eng::GameObject* panel = game.engine().find("Options")->findChild("OptionPanel");
+  ASSERT_FALSE(panel->activeSelf());
+  // Through a recorded file, the way a pad's presses are played back.
+  const auto frame = game.engine().time().frameCount() + 1;
+  const auto file = game.dataDir() / "start.txt";
+  eng::testing::writeFile(file, std::to_string(frame) + " pad 0 down start\n" + std::to_string(frame + 1) +
+                                    " pad 0 up start\n" + std::to_string(frame + 2) + " pad 1 down start\n");
+  ASSERT_TRUE(game.input().startPlayback(file));
+  game.step();
+  EXPECT_TRUE(panel->activeSelf());
+  game.step();
+  EXPECT_TRUE(panel->activeSelf()) << "letting go changes nothing";
+  game.step();
+  EXPECT_FALSE(panel->activeSelf()) << "the next press, from any pad, closes it";
 }
 
 TEST_F(SettingsTest, OptionPanelIconsDimWhatIsOff) {
