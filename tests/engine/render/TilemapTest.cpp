@@ -34,7 +34,7 @@ TEST_F(Tilemaps, CellsOnEitherSideOfStorageBordersKeepTheirOwnTileAndTint) {
   addSolid("g", 16, 16, kWhite);
   auto* map = engine_.createObject("Terrain")->addComponent<Tilemap>();
   auto ground = std::make_shared<Tile>("ground", "g");
-  const Vec2i cells[] = {{-17, -1}, {-16, 0}, {-1, -16}, {0, -17}, {15, 15}, {16, 16}, {-1, 1}, {1, -1}};
+  const Vec2i cells[] = {{-17, -1}, {-16, 0}, {-1, -16}, {0, -17}, {15, 15}, {16, 16}, {-1, 1}, {15, 1}, {1, -1}};
   for (std::size_t i = 0; i < std::size(cells); ++i) {
     map->setTile(cells[i], ground);
     map->setColor(cells[i], {0, 0, 0.1f * static_cast<float>(i), 1});
