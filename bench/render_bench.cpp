@@ -20,6 +20,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Tilemap.h"
+#include "engine/render/View.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/UISlider.h"
 #include "engine/render/ui/UIText.h"
@@ -139,6 +140,37 @@ void BM_FrameOffscreen(benchmark::State& state) {
   state.counters["gather_median_ms"] = gather.empty() ? 0 : gather[gather.size() / 2];
 }
 BENCHMARK(BM_FrameOffscreen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Gathering the quads of one stage-sized tile layer (400×60 cells: a ground six cells deep and
+// a short platform every ten columns, the rest open sky) for a 60×34 unit view: the per-frame
+// cost of a tilemap without the rasteriser, most of it finding the few filled cells in view.
+void BM_TilemapView(benchmark::State& state) {
+  Engine engine;
+  RendererConfig config;
+  auto& renderer = engine.addSystem(std::make_unique<Renderer>(engine, config));
+  GameObject* cam = engine.createObject("Camera");
+  cam->setTag("MainCamera");
+  cam->setPosition({200, 17});
+  cam->addComponent<Camera>()->halfHeight = 17;
+  addTestImage(renderer.sprites(), "bench/tile", 3);
+  auto tile = std::make_shared<Tile>("ground", "bench/tile");
+  auto* map = engine.createObject("Terrain")->addComponent<Tilemap>();
+  for (int x = 0; x < 400; ++x)
+    for (int y = 0; y < 60; ++y)
+      if (y < 6 || (y == 12 && x % 10 < 4)) map->setTile({x, y}, tile);
+  View view = View::make(cam->position(), 17, 1280, 720);
+  DrawList list;
+  RenderStats stats;
+  RenderContext ctx{list, renderer.sprites(), renderer.text(), &renderer.outlineMasks(), view,
+                    renderer.sortingLayers(), stats};
+  for (auto _ : state) {
+    list.clear();
+    map->draw(ctx);
+    benchmark::DoNotOptimize(list.quadCount());
+  }
+  state.counters["quads"] = static_cast<double>(list.quadCount());
+}
+BENCHMARK(BM_TilemapView)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -87,6 +87,8 @@ void App::addModules() {
   ac.musicFolder = assetsRoot_ / "music";
   audio_ = &e.addSystem(std::make_unique<Audio>(e, ac));
   renderer_ = &e.addSystem(std::make_unique<Renderer>(e, rendererConfig()));
+  // Offscreen no one sees a frame: only the ones a screenshot asks for are drawn.
+  renderer_->setDrawEveryFrame(false);
   if (!options_.headless) e.addSystem(std::make_unique<WindowShortcuts>(*input_, *renderer_));
   input_->setScreenSize(renderer_->width(), renderer_->height());
   input_->onQuit = [&e] { e.requestQuit(); };

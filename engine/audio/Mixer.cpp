@@ -48,11 +48,19 @@ void Mixer::close() {
 
 bool Mixer::load(AudioClip& clip, const std::filesystem::path& file, std::string& error) {
   if (!open_) return true;
-  const std::string path = file.string();
-  if (clip.kind() == AudioClip::Kind::Effect)
-    clip.chunk_ = Mix_LoadWAV(path.c_str());
-  else
-    clip.music_ = Mix_LoadMUS(path.c_str());
+  // Both kinds are read through a stream, so the decoder follows the file's content, not its
+  // extension (Mix_LoadMUS would pick it by the name).
+  SDL_RWops* reader = SDL_RWFromFile(file.string().c_str(), "rb");
+  if (reader == nullptr) {
+    error = SDL_GetError();
+    return false;
+  }
+  if (clip.kind() == AudioClip::Kind::Effect) {
+    clip.chunk_ = Mix_LoadWAV_RW(reader, 0);  // closed here: see the loader from bytes below
+    SDL_RWclose(reader);
+  } else {
+    clip.music_ = Mix_LoadMUS_RW(reader, 1);  // music streams from the file while it plays
+  }
   if (clip.isNull()) error = Mix_GetError();
   return !clip.isNull();
 }

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <fstream>
+
+#include <zlib.h>
+#include <zstd.h>
 
 #include "engine/core/Log.h"
 #include "engine/data/ComponentRegistry.h"
@@ -18,6 +22,8 @@ constexpr std::uint32_t kFlipX = 0x80000000u;
 constexpr std::uint32_t kFlipY = 0x40000000u;
 constexpr std::uint32_t kFlipDiagonal = 0x20000000u;
 constexpr std::uint32_t kHexTurn = 0x10000000u;  // hexagonal maps only; masked off all the same
+// A layer's cells are read whole into memory: far more than any stage, far less than a crash.
+constexpr std::size_t kMostLayerCells = std::size_t(1) << 24;
 
 // ---- custom properties ---------------------------------------------------------------------
 
@@ -142,12 +148,62 @@ bool decodeBase64(std::string_view text, std::vector<std::uint8_t>& bytes) {
   return true;
 }
 
-bool readGidBase64(std::string_view text, std::vector<std::uint32_t>& out, std::string& problem) {
+// Tiled compresses a layer's ids with zlib (its default), gzip or zstd. The output is
+// capped at the layer's size, so a stream that unpacks to more is refused, not followed.
+bool inflateBytes(const std::vector<std::uint8_t>& packed, bool gzip, std::size_t limit,
+                  std::vector<std::uint8_t>& out, std::string& problem) {
+  z_stream z{};
+  if (inflateInit2(&z, gzip ? 16 + MAX_WBITS : MAX_WBITS) != Z_OK) {
+    problem = "the inflater did not start";
+    return false;
+  }
+  out.resize(limit + 1);
+  z.next_in = const_cast<Bytef*>(packed.data());
+  z.avail_in = static_cast<uInt>(packed.size());
+  z.next_out = out.data();
+  z.avail_out = static_cast<uInt>(out.size());
+  int result = inflate(&z, Z_FINISH);
+  out.resize(out.size() - z.avail_out);
+  std::string message = z.msg ? z.msg : "";
+  inflateEnd(&z);
+  if (result == Z_STREAM_END) return true;
+  if (out.size() > limit) problem = log::concat("the ", gzip ? "gzip" : "zlib", " data unpacks to more than ", limit, " bytes");
+  else problem = log::concat("corrupt ", gzip ? "gzip" : "zlib", " data", message.empty() ? "" : " (" + message + ")");
+  return false;
+}
+
+bool unzstdBytes(const std::vector<std::uint8_t>& packed, std::size_t limit, std::vector<std::uint8_t>& out,
+                 std::string& problem) {
+  out.resize(limit + 1);
+  std::size_t size = ZSTD_decompress(out.data(), out.size(), packed.data(), packed.size());
+  if (ZSTD_isError(size)) {
+    problem = log::concat("corrupt zstd data (", ZSTD_getErrorName(size), ")");
+    return false;
+  }
+  out.resize(size);
+  return true;
+}
+
+bool unpackBytes(const std::string& compression, std::vector<std::uint8_t>& bytes, std::size_t limit,
+                 std::string& problem) {
+  if (compression.empty()) return true;
+  std::vector<std::uint8_t> out;
+  bool ok = false;
+  if (compression == "zlib" || compression == "gzip") ok = inflateBytes(bytes, compression == "gzip", limit, out, problem);
+  else if (compression == "zstd") ok = unzstdBytes(bytes, limit, out, problem);
+  else problem = log::concat("compression \"", compression, "\" is not supported (zlib, gzip or zstd are)");
+  if (ok) bytes = std::move(out);
+  return ok;
+}
+
+bool readGidBase64(std::string_view text, const std::string& compression, std::size_t cells,
+                   std::vector<std::uint32_t>& out, std::string& problem) {
   std::vector<std::uint8_t> bytes;
   if (!decodeBase64(text, bytes)) {
     problem = "not valid base64";
     return false;
   }
+  if (!unpackBytes(compression, bytes, cells * 4, problem)) return false;
   if (bytes.size() % 4 != 0) {
     problem = log::concat(bytes.size(), " bytes are not a whole number of tile ids");
     return false;
@@ -158,6 +214,15 @@ bool readGidBase64(std::string_view text, std::vector<std::uint32_t>& out, std::
     out.push_back(id);
   }
   return true;
+}
+
+// Tiled's XML files open with '<' (a .tsx renamed, or saved under a JSON name).
+bool startsLikeXml(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  char c = 0;
+  while (in.get(c) && std::isspace(static_cast<unsigned char>(c))) {
+  }
+  return in && c == '<';
 }
 
 // ---- the map -------------------------------------------------------------------------------
@@ -172,7 +237,7 @@ class MapReader {
 
  private:
   void readLayer(const MemberReader& layer, Vec2 offset, float opacity, bool visible);
-  bool readCells(const MemberReader& layer, TiledLayer& out);
+  void readCells(const MemberReader& layer, TiledLayer& out);
   void readObjects(const MemberReader& layer, TiledLayer& out);
   std::optional<TiledObject> readObject(const MemberReader& object);
   std::optional<TiledTileset> readTilesetEntry(const MemberReader& entry);
@@ -237,7 +302,7 @@ void MapReader::readLayer(const MemberReader& layer, Vec2 offset, float opacity,
   out.properties = readProperties(layer);
   if (type == "tilelayer") {
     out.kind = TiledLayer::Kind::Tiles;
-    if (!readCells(layer, out)) return;
+    readCells(layer, out);
   } else if (type == "objectgroup") {
     out.kind = TiledLayer::Kind::Objects;
     readObjects(layer, out);
@@ -248,39 +313,40 @@ void MapReader::readLayer(const MemberReader& layer, Vec2 offset, float opacity,
   map_.layers.push_back(std::move(out));
 }
 
-bool MapReader::readCells(const MemberReader& layer, TiledLayer& out) {
+void MapReader::readCells(const MemberReader& layer, TiledLayer& out) {
   out.width = static_cast<int>(layer.integer("width", map_.width));
   out.height = static_cast<int>(layer.integer("height", map_.height));
   const Value* data = layer.object().find("data");
   const std::string encoding = layer.string("encoding", "");
   const std::string compression = layer.string("compression", "");
+  const std::size_t expected = static_cast<std::size_t>(std::max(out.width, 0)) * std::max(out.height, 0);
   std::vector<std::uint32_t> gids;
   std::string problem;
   bool ok = false;
-  if (!compression.empty())
-    problem = log::concat("compressed data (", compression, ") is not supported");
+  if (expected > kMostLayerCells)
+    problem = log::concat("a layer of ", out.width, " x ", out.height, " cells is larger than ", kMostLayerCells);
   else if (data == nullptr)
     problem = "missing";
+  else if (!compression.empty() && encoding != "base64")
+    problem = log::concat("compression \"", compression, "\" needs base64 encoding, found \"", encoding, "\"");
   else if (data->isArray() && encoding.empty())
     ok = readGidArray(*data, gids, problem);
   else if (data->isString() && encoding == "csv")
     ok = readGidCsv(data->asString(), gids, problem);
   else if (data->isString() && encoding == "base64")
-    ok = readGidBase64(data->asString(), gids, problem);
+    ok = readGidBase64(data->asString(), compression, expected, gids, problem);
   else
     problem = log::concat("a ", data->typeName(), " with encoding \"", encoding, "\" is not tile data");
-  const std::size_t expected = static_cast<std::size_t>(std::max(out.width, 0)) * std::max(out.height, 0);
   if (ok && gids.size() != expected) {
     problem = log::concat("expected ", expected, " cells, found ", gids.size());
     ok = false;
   }
   if (!ok) {
-    layer.error("data", problem + "; layer skipped");
-    return false;
+    layer.error("data", log::concat("layer \"", out.name, "\": ", problem, "; layer left empty"));
+    return;
   }
   out.cells.reserve(gids.size());
   for (std::uint32_t g : gids) out.cells.push_back(decodeGid(g));
-  return true;
 }
 
 void MapReader::readObjects(const MemberReader& layer, TiledLayer& out) {
@@ -357,8 +423,9 @@ std::optional<TiledTileset> MapReader::readTilesetEntry(const MemberReader& entr
     tileset = readTileset(entry, folder_);
   } else {
     const fs::path file = (folder_ / entry.string("source")).lexically_normal();
-    if (file.extension() == ".tsx") {
-      entry.error("source", "XML tilesets (.tsx) are not supported, export it as .tsj; skipped");
+    if (file.extension() == ".tsx" || startsLikeXml(file)) {
+      entry.error("source", log::concat("\"", file.string(),
+                                        "\" is an XML tileset (.tsx), which is not supported; export it as .tsj; skipped"));
       return std::nullopt;
     }
     std::optional<Value> external = loadJsonFile(file);
@@ -369,6 +436,10 @@ std::optional<TiledTileset> MapReader::readTilesetEntry(const MemberReader& entr
     MemberReader reader(*external, file.string(), "");
     if (!external->isObject()) {
       reader.error("", "a tileset must be an object; skipped");
+      return std::nullopt;
+    }
+    if (const std::string kind = reader.string("type", "tileset"); kind != "tileset") {
+      reader.error("type", log::concat("a \"", kind, "\" is not a tileset kind that is supported; skipped"));
       return std::nullopt;
     }
     tileset = readTileset(reader, file.parent_path());

@@ -49,6 +49,8 @@ void Atlas::makeTexture(Page& page) {
   }
 }
 
+int Atlas::largestFittingSide() const { return pageSize_ - 2 * kPadding; }
+
 void Atlas::rebind(SDL_Renderer* renderer) {
   renderer_ = renderer;
   for (auto& page : pages_) makeTexture(*page);

@@ -32,6 +32,8 @@ class Atlas {
   const SDL_Surface& pixels(int page) const { return *pages_[page]->pixels; }
   int pageCount() const { return static_cast<int>(pages_.size()); }
   int pageSize() const { return pageSize_; }
+  /// The largest image side that fits a page of the usual size with its border.
+  int largestFittingSide() const;
   /// Makes the textures anew for another renderer (pixels are kept).
   void rebind(SDL_Renderer* renderer);
   /// Drops the pages after the first n.

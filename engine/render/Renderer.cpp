@@ -150,6 +150,7 @@ void Renderer::followWindowSize() {
 void Renderer::drawFrame() {
   compactDrawables();
   stats_ = {};
+  ++framesDrawn_;
   Camera* c = camera();
   SDL_Color bg = toSdl(c ? c->background : Color::black());
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);

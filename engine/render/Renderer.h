@@ -4,6 +4,7 @@
 // (or when no window can be made) it draws the very same frame into an offscreen surface.
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -50,7 +51,7 @@ class Renderer : public System {
   float dpi() const;
   bool offscreen() const { return window_ == nullptr; }
   /// Offscreen, whether every frame is drawn (the default) or only the ones asked for by a
-  /// screenshot: tests that step thousands of frames skip the software drawing.
+  /// screenshot. The game's App turns it off: headless runs skip the software drawing.
   void setDrawEveryFrame(bool every) { drawEveryFrame_ = every; }
   /// The offscreen frame (null when drawing to a window).
   SDL_Surface* offscreenSurface() const { return surface_; }
@@ -73,6 +74,8 @@ class Renderer : public System {
   SortingLayers& sortingLayers() { return layers_; }
   void setSortingLayers(std::vector<std::string> names) { layers_.set(std::move(names)); }
   const RenderStats& stats() const { return stats_; }
+  /// How many frames have been drawn since the renderer opened.
+  std::uint64_t framesDrawn() const { return framesDrawn_; }
   SDL_Renderer* sdlRenderer() const { return renderer_; }
 
   // Called by components as they are enabled and disabled.
@@ -108,6 +111,7 @@ class Renderer : public System {
   SortingLayers layers_;
   DrawList list_;
   RenderStats stats_;
+  std::uint64_t framesDrawn_ = 0;
   std::vector<DrawableComponent*> drawables_;
   bool drawablesHaveHoles_ = false;
   std::vector<Camera*> cameras_;

@@ -3,6 +3,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <fstream>
+#include <optional>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -25,6 +28,30 @@ std::string spriteName(const std::filesystem::path& folder, const std::filesyste
 std::string folderOf(const std::string& name) {
   auto slash = name.rfind('/');
   return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
+}
+
+constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+std::uint32_t bigEndian(const std::uint8_t* bytes) {
+  return std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 | std::uint32_t(bytes[2]) << 8 | bytes[3];
+}
+
+/// A PNG's width and height from its header chunk, read without decoding the image; nullopt
+/// (with the reason) when the file does not start like a PNG.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> pngSize(const std::filesystem::path& file,
+                                                              std::string& problem) {
+  std::uint8_t head[24] = {};
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) {
+    problem = in.is_open() ? "too short for a PNG" : "cannot open it";
+    return std::nullopt;
+  }
+  if (!std::equal(std::begin(kPngSignature), std::end(kPngSignature), head) ||
+      !std::equal(head + 12, head + 16, "IHDR")) {
+    problem = "not a PNG image";
+    return std::nullopt;
+  }
+  return std::pair{bigEndian(head + 16), bigEndian(head + 20)};
 }
 
 }  // namespace
@@ -50,11 +77,16 @@ SpriteId SpriteLibrary::addFrame(SpriteFrame frame) {
   return id;
 }
 
+int SpriteLibrary::largestImageSide() const {
+  int side = atlas_.largestFittingSide();
+  return maxTextureSize_ > 0 ? std::min(side, maxTextureSize_ - 2) : side;
+}
+
 SpriteId SpriteLibrary::addConverted(std::string name, SDL_Surface& rgba, Vec2 pivot, SpriteBorder border,
                                      float ppu) {
-  if (maxTextureSize_ > 0 && std::max(rgba.w, rgba.h) + 2 > maxTextureSize_) {
-    log::error("sprite \"", name, "\" is ", rgba.w, "x", rgba.h, " pixels, larger than the device allows (",
-               maxTextureSize_, "): drawn as a placeholder");
+  if (std::max(rgba.w, rgba.h) > largestImageSide()) {
+    log::error("sprite \"", name, "\" is ", rgba.w, "x", rgba.h, " pixels, larger than an atlas page allows (",
+               largestImageSide(), "): drawn as a placeholder");
     return kPlaceholder;
   }
   auto slot = atlas_.add(rgba);
@@ -102,12 +134,32 @@ void SpriteLibrary::defineSheet(std::string name, std::vector<SpriteId> frames) 
   sheets_[std::move(name)] = std::move(frames);
 }
 
+// The refusal was the sprite's one line: asking for it later draws the placeholder silently.
+void SpriteLibrary::refuse(const std::string& name) { reportedMissing_.insert(name); }
+
+// Decoding costs four bytes a pixel at once (a 16384-pixel square is a gigabyte), so the size
+// is checked from the header first.
+bool SpriteLibrary::fitsFromHeader(const std::string& name, const std::filesystem::path& file) {
+  std::string problem;
+  auto size = pngSize(file, problem);
+  if (!size) {
+    log::error("sprite \"", name, "\": cannot read ", file.string(), ": ", problem, "; drawn as a placeholder");
+    return false;
+  }
+  auto [w, h] = *size;
+  if (std::max(w, h) <= static_cast<std::uint32_t>(largestImageSide())) return true;
+  log::error("sprite \"", name, "\": ", file.string(), " is ", w, "x", h, " pixels, larger than an atlas page allows (",
+             largestImageSide(), "); not decoded, drawn as a placeholder");
+  return false;
+}
+
 void SpriteLibrary::loadFile(const std::filesystem::path& folder, const std::filesystem::path& file) {
   std::string name = spriteName(folder, file);
+  if (!fitsFromHeader(name, file)) return refuse(name);
   SurfacePtr image(IMG_Load(file.string().c_str()));
   if (!image) {
     log::error("sprite \"", name, "\": cannot read ", file.string(), ": ", IMG_GetError());
-    return;
+    return refuse(name);
   }
   std::filesystem::path sidecar = file;
   sidecar.replace_extension(".json");

@@ -81,12 +81,17 @@ class SpriteLibrary {
   /// The largest texture side the device accepts (0: no limit known).
   int maxTextureSize() const { return maxTextureSize_; }
   void setMaxTextureSize(int pixels) { maxTextureSize_ = pixels; }
+  /// The largest image side a sprite may have: it fits an atlas page with its border, and the
+  /// device's textures. Larger image files are refused from their header, before decoding.
+  int largestImageSide() const;
 
  private:
   SpriteId addFrame(SpriteFrame frame);
   SpriteId addConverted(std::string name, SDL_Surface& rgba, Vec2 pivot, SpriteBorder border, float ppu);
   void addFlatSquare(const std::string& name, SDL_Color color);
   void loadFile(const std::filesystem::path& folder, const std::filesystem::path& file);
+  bool fitsFromHeader(const std::string& name, const std::filesystem::path& file);
+  void refuse(const std::string& name);
 
   Atlas atlas_;
   int maxTextureSize_ = 0;

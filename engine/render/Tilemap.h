@@ -2,7 +2,9 @@
 // A grid of tiles keyed by integer cell coordinates, one world unit per cell, with its origin
 // at the object's position. Each cell has a tile and a colour tint; rule tiles pick their
 // sprites from their neighbours and are re-evaluated when cells around them change. Only
-// cells in view are drawn.
+// cells in view are drawn. Cells are stored in dense square chunks, so drawing a view reads
+// rows of cells and looks up only the few chunks it spans.
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -37,7 +39,7 @@ class Tilemap : public DrawableComponent {
   const Tile* getTile(Vec2i cell) const;
   bool hasTile(Vec2i cell) const { return getTile(cell) != nullptr; }
   void clearAllTiles();
-  std::size_t tileCount() const { return cells_.size(); }
+  std::size_t tileCount() const { return tileCount_; }
 
   /// The cell's tint (white when unset); setting it on an empty cell does nothing.
   void setColor(Vec2i cell, Color c);
@@ -61,16 +63,30 @@ class Tilemap : public DrawableComponent {
     SpriteId sprite = SpriteLibrary::kPlaceholder;
     bool stale = true;
   };
-  static std::uint64_t key(Vec2i c) {
-    return (std::uint64_t(std::uint32_t(c.x)) << 32) | std::uint32_t(c.y);
+  static constexpr int kChunkBits = 4;
+  static constexpr int kChunkSide = 1 << kChunkBits;
+  struct Chunk {
+    std::array<Cell, kChunkSide * kChunkSide> cells;
+    int tiles = 0;
+  };
+  // Arithmetic shifts floor negative cells into their chunk.
+  static Vec2i chunkOf(Vec2i c) { return {c.x >> kChunkBits, c.y >> kChunkBits}; }
+  static std::size_t indexInChunk(Vec2i c) {
+    return static_cast<std::size_t>((c.y & (kChunkSide - 1)) * kChunkSide + (c.x & (kChunkSide - 1)));
   }
+  static std::uint64_t key(Vec2i chunk) {
+    return (std::uint64_t(std::uint32_t(chunk.x)) << 32) | std::uint32_t(chunk.y);
+  }
+  Chunk* findChunk(Vec2i chunk);
+  const Chunk* findChunk(Vec2i chunk) const;
   Cell* find(Vec2i c);
   const Cell* find(Vec2i c) const;
   void markNeighboursStale(Vec2i c);
   void grow(Vec2i c);
   SpriteId resolve(Vec2i c, Cell& cell, SpriteLibrary& library);
 
-  std::unordered_map<std::uint64_t, Cell> cells_;
+  std::unordered_map<std::uint64_t, Chunk> chunks_;
+  std::size_t tileCount_ = 0;
   BoundsInt bounds_;
   SortingLayerRef layer_;
 };

@@ -20,7 +20,6 @@ TestGame::TestGame(TestGameOptions options) : dir_("orbit-game") {
   if (options.scene.empty()) setup.bootScene.clear();
   app_ = std::make_unique<App>(std::move(app), std::move(setup));
   EXPECT_TRUE(app_->start() || options.scene.empty()) << "the game did not start";
-  app_->renderer().setDrawEveryFrame(false);  // frames are drawn when a test takes a screenshot
   if (!options.scene.empty()) step();
 }
 

@@ -3,12 +3,14 @@
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
 #include "WavBytes.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "tests/support/TempDir.h"
 
 using namespace eng;
 using namespace eng::testing;
@@ -111,6 +113,30 @@ TEST_F(DummyDevice, UnreadableBytesAreALoggedNullClip) {
   EffectSource effects(&audio);
   effects.playOneShot(broken);
   EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST(DummyDeviceFiles, EffectsAndMusicAreReadByTheirContentNotTheirExtension) {
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  TempDir dir("orbit-audio");
+  for (const char* name : {"song.ogg", "blip.ogg"}) {
+    std::vector<std::uint8_t> wav = toneWav(1.0);
+    std::ofstream(dir.path() / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
+  }
+  Engine engine{withSound()};
+  Audio& audio = engine.addSystem(std::make_unique<Audio>(engine, AudioConfig{dir.path(), dir.path()}));
+  ASSERT_FALSE(audio.silent());
+  log::Capture logged;
+  AudioClipPtr song = audio.music("song"), blip = audio.effect("blip");
+  EXPECT_FALSE(song->isNull()) << "a WAV named .ogg is music all the same";
+  EXPECT_FALSE(blip->isNull());
+  MusicSource music(&audio);
+  music.play(song);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EffectSource effects(&audio);
+  effects.playOneShot(blip);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_TRUE(logged.lines().empty());
 }
 
 TEST(NoAudioDevice, RunsSilentAfterOneLine) {

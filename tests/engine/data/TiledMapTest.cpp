@@ -78,7 +78,7 @@ TEST_F(TiledMapTest, ReadsTileLayersInEveryEncodingWithFlipFlags) {
   EXPECT_EQ(map->properties.getString("music"), "cave");
   std::vector<std::string> names;
   for (auto& l : map->layers) names.push_back(l.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"Ground", "Csv", "Packed", "Spawns"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Ground", "Csv", "Packed", "Short", "Spawns", "Squeezed"}));
 
   const TiledLayer& ground = *map->layer("Ground");
   EXPECT_EQ(ground.opacity, 0.5f);
@@ -100,11 +100,10 @@ TEST_F(TiledMapTest, ReadsTileLayersInEveryEncodingWithFlipFlags) {
 
 TEST_F(TiledMapTest, BadLayersObjectsPropertiesAndTilesetsAreLoggedWithTheirPlace) {
   ASSERT_TRUE(map);
-  EXPECT_EQ(map->layer("Short"), nullptr);
-  EXPECT_EQ(map->layer("Squeezed"), nullptr);
+  EXPECT_TRUE(map->layer("Short")->cells.empty()) << "kept, but left empty";
   const std::string file = mapFile.string();
-  EXPECT_TRUE(capture.contains(file + ": layers[3].data: expected 6 cells, found 5"));
-  EXPECT_TRUE(capture.contains(file + ": layers[5].data: compressed data (zlib)"));
+  EXPECT_TRUE(capture.contains(file + ": layers[3].data: layer \"Short\": expected 6 cells, found 5"));
+  EXPECT_TRUE(capture.contains(file + ": layers[5].data: layer \"Squeezed\": corrupt zlib data"));
   EXPECT_TRUE(capture.contains(file + ": layers[4].layers[0].objects[3]: expected an object"));
   EXPECT_TRUE(
       capture.contains(file + ": layers[4].layers[0].objects[0].properties[6]: \"bad\": expected int"));
@@ -177,6 +176,99 @@ TEST_F(TiledMapTest, GidsFindTheirTilesetEmbeddedOrExternal) {
   EXPECT_EQ(map->findTile(8)->localId, 3u);
   EXPECT_FALSE(map->findTile(9)) << "past the last tile of the last tileset";
   EXPECT_FALSE(map->findTile(0));
+}
+
+// One 4 x 3 layer with flip flags, written each way Tiled can save it.
+std::string layerMap(const std::string& layerFields) {
+  return R"({"width": 4, "height": 3, "tilewidth": 16, "tileheight": 16, "layers": [
+    {"type": "tilelayer", "name": "Ground", "width": 4, "height": 3, )" + layerFields + "}]}";
+}
+
+const char* kPlainCells = R"("data": [1, 0, 2147483650, 3, 0, 0, 5, 1073741829, 4, 3758096388, 2, 1])";
+
+TEST(TiledMapFile, CompressedAndEncodedLayersReadAsTheirPlainArray) {
+  TempDir dir;
+  std::optional<TiledMap> plain = loadTiledMap(writeFile(dir.path() / "plain.tmj", layerMap(kPlainCells)));
+  ASSERT_TRUE(plain && plain->layer("Ground"));
+  const std::vector<TiledCell>& expected = plain->layer("Ground")->cells;
+  ASSERT_EQ(expected.size(), 12u);
+  struct Case {
+    const char* name;
+    const char* fields;
+  };
+  const Case cases[] = {
+      {"base64", R"("encoding": "base64", "data": "AQAAAAAAAAACAACAAwAAAAAAAAAAAAAABQAAAAUAAEAEAAAABAAA4AIAAAABAAAA")"},
+      {"zlib", R"("encoding": "base64", "compression": "zlib", "data": "eNpjZIAAJgaGBmYGBGCFYAcWIA3ED4DyDIxADAAhHAG8")"},
+      {"gzip", R"("encoding": "base64", "compression": "gzip",
+                  "data": "H4sIAAAAAAACA2NkgAAmBoYGZgYEYIVgBxYgDcQPgPIMjEAMAIo3VgAwAAAA")"},
+      {"zstd", R"("encoding": "base64", "compression": "zstd",
+                  "data": "KLUv/QRo/QAAYsIFDPBZA/9EdzojKaWUKYfHPZ+aTsWOPwQBABtQAitb7hA=")"},
+      {"csv", R"("encoding": "csv", "data": "1,0,2147483650,3,\n0,0,5,1073741829,\n4,3758096388,2,1")"},
+  };
+  for (const Case& c : cases) {
+    log::Capture capture;
+    std::optional<TiledMap> map = loadTiledMap(writeFile(dir.path() / "packed.tmj", layerMap(c.fields)));
+    ASSERT_TRUE(map && map->layer("Ground")) << c.name;
+    EXPECT_EQ(map->layer("Ground")->cells, expected) << c.name;
+    EXPECT_TRUE(capture.lines().empty()) << c.name;
+  }
+}
+
+TEST(TiledMapFile, DamagedLayerDataNamesFileAndLayerAndLeavesTheLayerEmpty) {
+  struct Case {
+    const char* fields;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {R"("encoding": "base64", "compression": "zlib", "data": "eNpj*IAAJgaGBmYG")", "not valid base64"},
+      {R"("encoding": "base64", "compression": "zlib", "data": "eNpjZID/JgaGBmYGBGCFYAcWIA3ED4DyDIxADAAhHAG8")",
+       "corrupt zlib data"},
+      {R"("encoding": "base64", "compression": "gzip", "data": "eNpjZIAAJgaGBmYGBGCFYAcWIA3ED4DyDIxADAAhHAG8")",
+       "corrupt gzip data"},
+      {R"("encoding": "base64", "compression": "zstd", "data": "eNpjZIAAJgaGBmYGBGCFYAcWIA3ED4DyDIxADAAhHAG8")",
+       "corrupt zstd data"},
+      {R"("encoding": "base64", "compression": "zlib", "data": "eNpjZIAAJgaGBmYGBGCFYAcWIA3ED4DyDAAaLAG7")",
+       "expected 12 cells, found 11"},
+      {R"("encoding": "base64", "compression": "lzma", "data": "AAAA")", "compression \"lzma\" is not supported"},
+      {R"("encoding": "csv", "compression": "zlib", "data": "1,2")", "compression \"zlib\" needs base64 encoding"},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    log::Capture capture;
+    const std::filesystem::path file = writeFile(dir.path() / "damaged.tmj", layerMap(c.fields));
+    std::optional<TiledMap> map = loadTiledMap(file);
+    ASSERT_TRUE(map && map->layer("Ground")) << c.reason;
+    EXPECT_TRUE(map->layer("Ground")->cells.empty()) << c.reason;
+    EXPECT_TRUE(capture.contains(file.string() + ": layers[0].data: layer \"Ground\": " + c.reason)) << c.reason;
+    EXPECT_TRUE(capture.contains("layer left empty")) << c.reason;
+  }
+}
+
+TEST(TiledMapFile, ALayerThatWouldUnpackPastItsSizeIsRefused) {
+  // 4 x 3 cells are 48 bytes; this zlib stream holds 4 KB of zeros.
+  TempDir dir;
+  log::Capture capture;
+  std::optional<TiledMap> map = loadTiledMap(writeFile(
+      dir.path() / "bomb.tmj", layerMap(R"("encoding": "base64", "compression": "zlib", "data": "eNrtwQENAAAAwqD3T20PBxQAAADwbhAAAAE=")")));
+  ASSERT_TRUE(map);
+  EXPECT_TRUE(capture.contains("the zlib data unpacks to more than 48 bytes"));
+}
+
+TEST(TiledMapFile, TilesetKindsThatAreNotSupportedSaySoInTheirLine) {
+  TempDir dir;
+  writeFile(dir.path() / "xml.tsj", "\n<?xml version=\"1.0\"?><tileset name=\"x\"/>");
+  writeFile(dir.path() / "map.tsj", R"({"type": "map", "name": "not a set"})");
+  const std::filesystem::path file = writeFile(dir.path() / "sets.tmj", R"({"width": 1, "height": 1,
+    "tilewidth": 16, "tileheight": 16, "tilesets": [{"firstgid": 1, "source": "old.tsx"},
+    {"firstgid": 2, "source": "xml.tsj"}, {"firstgid": 3, "source": "map.tsj"}]})");
+  log::Capture capture;
+  std::optional<TiledMap> map = loadTiledMap(file);
+  ASSERT_TRUE(map);
+  EXPECT_TRUE(map->tilesets.empty());
+  EXPECT_TRUE(capture.contains("tilesets[0].source: \"" + (dir.path() / "old.tsx").string() + "\" is an XML tileset"));
+  EXPECT_TRUE(capture.contains("tilesets[1].source: \"" + (dir.path() / "xml.tsj").string() + "\" is an XML tileset"));
+  EXPECT_TRUE(capture.contains("map.tsj: type: a \"map\" is not a tileset kind that is supported"));
+  EXPECT_EQ(capture.lines().size(), 3u) << "one line each";
 }
 
 TEST(TiledMapFile, UnusableMapsAreRefusedWithAReason) {

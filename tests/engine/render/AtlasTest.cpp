@@ -1,4 +1,6 @@
 // Loading sprites and sheets from a folder into atlas pages.
+#include <zlib.h>
+
 #include <fstream>
 
 #include "engine/core/Log.h"
@@ -90,12 +92,66 @@ TEST_F(SpriteLoading, BadSidecarIsReportedWithItsFileAndSkipped) {
   EXPECT_FALSE(sprites().contains("a"));
 }
 
+// A valid black-and-white PNG of any size, a few kilobytes on disk: one bit a pixel, every
+// row the same zeros, deflated.
+void writeBlankPng(const std::filesystem::path& file, std::uint32_t side) {
+  auto bigEndian = [](std::string& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((v >> shift) & 0xff));
+  };
+  auto chunk = [&](std::string& out, const char* type, const std::string& data) {
+    bigEndian(out, static_cast<std::uint32_t>(data.size()));
+    std::string body = type + data;
+    out += body;
+    bigEndian(out, static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()),
+                                                     static_cast<uInt>(body.size()))));
+  };
+  std::string header;
+  bigEndian(header, side);
+  bigEndian(header, side);
+  header += std::string{1, 0, 0, 0, 0};  // 1 bit, greyscale, deflate, no filter, not interlaced
+  std::vector<Bytef> row((side + 7) / 8 + 1, 0), packed(1 << 16);
+  std::string pixels;
+  z_stream z{};
+  deflateInit(&z, Z_BEST_SPEED);
+  for (std::uint32_t y = 0; y <= side; ++y) {
+    z.next_in = row.data();
+    z.avail_in = y < side ? static_cast<uInt>(row.size()) : 0;
+    do {
+      z.next_out = packed.data();
+      z.avail_out = static_cast<uInt>(packed.size());
+      deflate(&z, y < side ? Z_NO_FLUSH : Z_FINISH);
+      pixels.append(reinterpret_cast<char*>(packed.data()), packed.size() - z.avail_out);
+    } while (z.avail_out == 0);
+  }
+  deflateEnd(&z);
+  std::string png = "\x89PNG\r\n\x1a\n";
+  chunk(png, "IHDR", header);
+  chunk(png, "IDAT", pixels);
+  chunk(png, "IEND", "");
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << png;
+}
+
+TEST_F(SpriteLoading, ImagesLargerThanAPageAreRefusedFromTheirHeader) {
+  writeBlankPng(dir_.path() / "huge.png", 16384);
+  writeBlankPng(dir_.path() / "page.png", 2046);  // just fits a 2048 page with its border
+  std::ofstream(dir_.path() / "fake.png") << "GIF89a: a picture of another kind";
+  log::Capture capture;
+  EXPECT_EQ(sprites().loadFolder(dir_.path()), 1);
+  EXPECT_LT(std::filesystem::file_size(dir_.path() / "huge.png"), 200'000u) << "tiny on disk";
+  EXPECT_TRUE(sprites().contains("page"));
+  EXPECT_TRUE(capture.contains("huge.png is 16384x16384 pixels, larger than an atlas page allows (2046); not decoded"));
+  EXPECT_TRUE(capture.contains("fake.png: not a PNG image"));
+  EXPECT_EQ(sprites().find("huge"), SpriteLibrary::kPlaceholder);
+  EXPECT_EQ(capture.count("huge"), 1u) << "one line, also when the sprite is asked for";
+}
+
 TEST_F(SpriteLoading, ImageLargerThanTheDeviceAllowsIsRefused) {
   sprites().setMaxTextureSize(64);
   log::Capture capture;
   EXPECT_EQ(addSolid("huge", 100, 20, kRed), SpriteLibrary::kPlaceholder);
   EXPECT_TRUE(capture.contains("\"huge\""));
-  EXPECT_TRUE(capture.contains("larger than the device allows"));
+  EXPECT_TRUE(capture.contains("larger than an atlas page allows"));
   EXPECT_NE(addSolid("small", 20, 20, kRed), SpriteLibrary::kPlaceholder);
 }
 

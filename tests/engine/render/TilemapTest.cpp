@@ -30,6 +30,31 @@ TEST_F(Tilemaps, BoundsGrowWithTilesAndCompressToTheOccupiedCells) {
   EXPECT_EQ(map->getTile({0, 0}), nullptr);
 }
 
+TEST_F(Tilemaps, CellsOnEitherSideOfStorageBordersKeepTheirOwnTileAndTint) {
+  addSolid("g", 16, 16, kWhite);
+  auto* map = engine_.createObject("Terrain")->addComponent<Tilemap>();
+  auto ground = std::make_shared<Tile>("ground", "g");
+  const Vec2i cells[] = {{-17, -1}, {-16, 0}, {-1, -16}, {0, -17}, {15, 15}, {16, 16}, {-1, 1}, {15, 1}, {1, -1}};
+  for (std::size_t i = 0; i < std::size(cells); ++i) {
+    map->setTile(cells[i], ground);
+    map->setColor(cells[i], {0, 0, 0.1f * static_cast<float>(i), 1});
+  }
+  EXPECT_EQ(map->tileCount(), std::size(cells));
+  for (std::size_t i = 0; i < std::size(cells); ++i)
+    EXPECT_EQ(map->getColor(cells[i]).b, 0.1f * static_cast<float>(i)) << cells[i].x << "," << cells[i].y;
+  EXPECT_FALSE(map->hasTile({-16, -1}));
+  EXPECT_FALSE(map->hasTile({0, 0}));
+  map->setTile({16, 16}, nullptr);
+  map->setTile({16, 16}, nullptr);  // already empty: counted once
+  map->setTile({-17, -1}, nullptr);
+  EXPECT_EQ(map->tileCount(), std::size(cells) - 2);
+  map->setTile({16, 16}, ground);
+  EXPECT_EQ(map->getColor({16, 16}), Color::white()) << "an emptied cell starts white again";
+  camera_->halfHeight = 40;  // every cell in view
+  frame();
+  EXPECT_EQ(renderer().stats().quads, static_cast<int>(std::size(cells)) - 1);
+}
+
 TEST_F(Tilemaps, CellsDrawTheirSpriteTintedByTheirColour) {
   addSolid("g", 16, 16, kWhite);
   GameObject* o = engine_.createObject("Terrain");
