@@ -61,6 +61,12 @@ bool Input::key(Key k) const { return impl_->state.key(k); }
 bool Input::keyDown(Key k) const { return impl_->state.keyDown(k); }
 bool Input::keyUp(Key k) const { return impl_->state.keyUp(k); }
 
+void Input::releaseHeld() {
+  std::vector<InputEvent> releases = impl_->state.releases({});
+  impl_->injected.insert(impl_->injected.end(), releases.begin(), releases.end());
+  impl_->device.forgetFingers();
+}
+
 void Input::injectTouch(int fingerId, TouchPhase phase, Vec2 position) {
   impl_->injected.push_back(InputEvent::touch(fingerId, phase, position));
 }
