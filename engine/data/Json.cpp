@@ -1,6 +1,5 @@
 #include "engine/data/Json.h"
 
-#include <cmath>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -138,7 +137,7 @@ nlohmann::ordered_json toTree(const Value& value) {
     case Value::Type::Null: return nullptr;
     case Value::Type::Bool: return value.asBool();
     case Value::Type::Int: return value.asInt();
-    case Value::Type::Float: return std::isfinite(value.asFloat()) ? nlohmann::ordered_json(value.asFloat()) : nullptr;
+    case Value::Type::Float: return value.asFloat();  // the library writes NaN and infinities as null
     case Value::Type::String: return value.asString();
     case Value::Type::Array: {
       nlohmann::ordered_json out = nlohmann::ordered_json::array();

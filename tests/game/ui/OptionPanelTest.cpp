@@ -27,21 +27,38 @@ TEST_F(OptionPanelTest, AnOpenPanelHoldsPlayAndAKeyHeldAcrossItActsOnlyOncePress
   toggle();
   ASSERT_TRUE(panel().isOpen);
   const double time = engine().time().time();
-  const float x = playerX();
+  const eng::Vec2 at = engine().findWithTag("Player")->position();
+  game.pressKey("Space");
   game.step(90);
   EXPECT_EQ(engine().time().time(), time) << "no game time passes under the panel";
-  EXPECT_EQ(playerX(), x) << "the knight stands still";
+  EXPECT_EQ(playerX(), at.x) << "the knight stands still";
   toggle();
   ASSERT_FALSE(panel().isOpen);
-  game.step(60);
+  float highest = at.y;
+  for (int frame = 0; frame < 60; ++frame) {
+    game.step();
+    highest = std::max(highest, engine().findWithTag("Player")->position().y);
+  }
   EXPECT_GT(engine().time().time(), time + 0.9) << "play goes on";
-  EXPECT_NEAR(playerX(), x, 0.3f) << "D is still down, but was held when the panel closed";
+  EXPECT_NEAR(playerX(), at.x, 0.3f) << "D is still down, but was held when the panel closed";
+  EXPECT_NEAR(highest, at.y, 0.05f) << "space pressed under the panel does not jump";
   game.releaseKey("D");
+  game.releaseKey("Space");
   game.step();
   game.pressKey("D");
   game.step(30);
-  EXPECT_GT(playerX(), x + 1) << "pressed again, it runs";
+  EXPECT_GT(playerX(), at.x + 1) << "pressed again, it runs";
   game.releaseKey("D");
+}
+
+TEST_F(OptionPanelTest, APanelLeftOpenAtASceneChangeDoesNotPauseTheNextScene) {
+  open("inGame");
+  toggle();
+  engine().loadScene("sandbox");  // a scene without a panel of its own
+  ASSERT_TRUE(game.stepUntil([this] { return sceneName() == "sandbox"; }, 10));
+  const double time = engine().time().time();
+  game.step(10);
+  EXPECT_GT(engine().time().time(), time);
 }
 
 TEST_F(OptionPanelTest, ErasingTakesASecondPressOnTheMarkedButtonWithinThreeSeconds) {
@@ -63,8 +80,7 @@ TEST_F(OptionPanelTest, ErasingTakesASecondPressOnTheMarkedButtonWithinThreeSeco
   EXPECT_FALSE(store().hasKey("coin"));
   EXPECT_FALSE(panel().isOpen) << "the panel closes so the return to the hub can come";
   eng::Ref<game::StageManager> before = game::StageManager::Instance();
-  game.stepSeconds(1.1);
-  EXPECT_FALSE(before) << "the hub was opened again";
+  EXPECT_TRUE(game.stepUntil([&] { return !before; }, 90)) << "the hub opens again a second later";
 }
 
 // The largest change of any colour channel inside the rectangle (pixels, y up) between two frames.
