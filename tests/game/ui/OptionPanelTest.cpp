@@ -56,9 +56,7 @@ TEST_F(OptionPanelTest, APanelLeftOpenAtASceneChangeDoesNotPauseTheNextScene) {
   toggle();
   engine().loadScene("sandbox");  // a scene without a panel of its own
   ASSERT_TRUE(game.stepUntil([this] { return sceneName() == "sandbox"; }, 10));
-  const double time = engine().time().time();
-  game.step(10);
-  EXPECT_GT(engine().time().time(), time);
+  EXPECT_FALSE(engine().time().held());
 }
 
 TEST_F(OptionPanelTest, ErasingTakesASecondPressOnTheMarkedButtonWithinThreeSeconds) {
