@@ -90,28 +90,28 @@ void StageManager::showCaption(const eng::Ref<eng::UIText>& caption, bool shown)
   if (caption) caption->gameObject().setActive(shown);
 }
 
+std::function<bool(float)> StageManager::panelRamp(int fade) {
+  return [this, fade](float a) {
+    if (fade != fade_) return false;  // a newer fade took the panel over
+    setPanelAlpha(a);
+    return true;
+  };
+}
+
 eng::Sequence StageManager::FadeOut() {
   const int fade = ++fade_;
   const float from = panelOpacity();
   if (fadepanel) fadepanel->gameObject().setActive(true);
   setPanelAlpha(from);
   co_await eng::nextFrame();
-  co_await Ramp(from, 1, false, [this, fade](float a) {
-    if (fade != fade_) return false;
-    setPanelAlpha(a);
-    return true;
-  });
+  co_await Ramp(from, 1, false, panelRamp(fade));
 }
 
 eng::Sequence StageManager::FadeIn() {
   const int fade = ++fade_;
   setPanelAlpha(1);
   co_await eng::nextFrame();
-  co_await Ramp(1, 0, false, [this, fade](float a) {
-    if (fade != fade_) return false;
-    setPanelAlpha(a);
-    return true;
-  });
+  co_await Ramp(1, 0, false, panelRamp(fade));
   if (fade == fade_ && fadepanel) fadepanel->gameObject().setActive(false);
 }
 

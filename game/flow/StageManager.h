@@ -89,6 +89,8 @@ class StageManager : public SceneSingleton<StageManager> {
   void SweepStageObjects();
   void setPanelAlpha(float a);
   float panelOpacity() const;
+  /// Shows a fade's opacity on the panel while that fade is the latest one.
+  std::function<bool(float)> panelRamp(int fade);
   /// The current stage's name, in the language set now, on the corner label and the title.
   void WriteStageName();
   void showCaption(const eng::Ref<eng::UIText>& caption, bool shown);
