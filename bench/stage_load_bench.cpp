@@ -61,7 +61,7 @@ void BM_StageLoad(benchmark::State& state) {
     root->addComponent<eng::TiledStage>()->build(*map);
     return root;
   });
-  static game::StageData stage{"Bench", nullptr, {{"BenchStage", {0, -40}, {200, 20}}}};
+  static game::StageData stage{"Bench", {"Bench", "Bench"}, nullptr, {{"BenchStage", {0, -40}, {200, 20}}}};
   static game::Stages list{{&stage}};
   engine.step(0);
   game::StageManager* manager = game::StageManager::Instance();

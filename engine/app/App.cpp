@@ -77,6 +77,7 @@ void App::addModules() {
   e.provide<App>(this);
   e.provide<ComponentRegistry>(&registry_);
   e.provide<AssetLibrary>(&assets_);
+  e.provide<RunReport>(&report_);
   // Input first: it sets how the mouse and touches are told apart before video starts, and it
   // polls the device at the very start of each frame.
   input_ = &e.addSystem(std::make_unique<Input>(e));
@@ -159,11 +160,16 @@ bool App::start() {
   return true;
 }
 
-void App::run() {
+bool App::run() {
   // Real time runs at most 60 frames a second; a fixed frame time runs as fast as it can, for
   // tools and tests.
   engine_->run(options_.frames, options_.fixedDt > 0 ? 0.0 : 1.0 / 60.0);
   if (!options_.screenshot.empty()) renderer_->saveScreenshot(options_.screenshot);
+  if (options_.report.empty()) return true;
+  std::string error;
+  if (report_.write(*engine_, options_.report, error)) return true;
+  log::error(error);
+  return false;
 }
 
 namespace {
@@ -214,8 +220,7 @@ int runMain(int argc, char** argv, GameSetup setup) {
   }
   App app(std::move(options), std::move(setup));
   if (!app.start()) return 1;
-  app.run();
-  return 0;
+  return app.run() ? 0 : 1;
 }
 
 }  // namespace eng

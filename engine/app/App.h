@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/app/Options.h"
+#include "engine/app/RunReport.h"
 #include "engine/core/Engine.h"
 #include "engine/data/AssetLibrary.h"
 #include "engine/data/ComponentRegistry.h"
@@ -39,8 +40,9 @@ class App {
   /// Opens the modules, loads the assets and asks for the first scene (it opens at the end of
   /// the first frame). Answers false, with a log line, when the game cannot start.
   bool start();
-  /// Runs frames until quit or the frame limit, then writes the screenshot if one was asked.
-  void run();
+  /// Runs frames until quit or the frame limit, then writes the screenshot and the report if
+  /// they were asked; false (with one line) when the report cannot be written.
+  bool run();
 
   Engine& engine() { return *engine_; }
   ComponentRegistry& registry() { return registry_; }
@@ -50,6 +52,7 @@ class App {
   Renderer& renderer() { return *renderer_; }
   Store& store() { return *store_; }
   Audio& audio() { return *audio_; }
+  RunReport& report() { return report_; }
   const AppOptions& options() const { return options_; }
   const std::filesystem::path& dataDir() const { return dataDir_; }
   const std::filesystem::path& assetsRoot() const { return assetsRoot_; }
@@ -72,6 +75,7 @@ class App {
   std::filesystem::path assetsRoot_;
   ComponentRegistry registry_;  // outlives the engine: templates read fields through it
   AssetLibrary assets_;
+  RunReport report_;
   std::unique_ptr<Engine> engine_;
   Input* input_ = nullptr;
   PhysicsWorld* physics_ = nullptr;

@@ -53,6 +53,8 @@ const std::vector<Flag>& flags() {
        [](AppOptions& o, const std::string& v) { o.record = v; return !v.empty(); }},
       {"--input", "FILE", "play back input recorded with --record (or written by hand)",
        [](AppOptions& o, const std::string& v) { o.input = v; return !v.empty(); }},
+      {"--report", "FILE", "write a JSON report of the run to FILE when the game quits",
+       [](AppOptions& o, const std::string& v) { o.report = v; return !v.empty(); }},
       {"--fullscreen", nullptr, "start in fullscreen",
        [](AppOptions& o, const std::string&) { return o.fullscreen = true; }},
       {"--help", nullptr, "show this help",

@@ -20,6 +20,7 @@ struct AppOptions {
   std::string scene;  // empty: the boot scene
   std::filesystem::path record;
   std::filesystem::path input;
+  std::filesystem::path report;  // the run report written at quit (RunReport)
   bool fullscreen = false;
   bool help = false;
 };

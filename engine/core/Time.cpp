@@ -8,7 +8,7 @@ int GameTime::beginFrame(double realSeconds) {
   double real = std::clamp(realSeconds, 0.0, kMaxFrameTime);
   unscaledDelta_ = real;
   unscaledTime_ += real;
-  delta_ = real * timeScale_;
+  delta_ = held_ ? 0 : real * timeScale_;
   time_ += delta_;
   ++frames_;
   accumulator_ += delta_;

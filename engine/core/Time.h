@@ -21,6 +21,10 @@ class GameTime {
   float fixedDeltaTime() const { return static_cast<float>(kFixedStep); }
   double timeScale() const { return timeScale_; }
   void setTimeScale(double s) { timeScale_ = s < 0 ? 0 : s; }
+  /// While held (a pause screen is open), frames pass no game time: no physics steps, no
+  /// timed waits or delayed calls come due. The time scale is kept for when play goes on.
+  void hold(bool held) { held_ = held; }
+  bool held() const { return held_; }
   std::uint64_t frameCount() const { return frames_; }
   bool inFixedStep() const { return inFixedStep_; }
 
@@ -37,6 +41,7 @@ class GameTime {
   double delta_ = 0, unscaledDelta_ = 0, accumulator_ = 0, timeScale_ = 1;
   std::uint64_t frames_ = 0;
   bool inFixedStep_ = false;
+  bool held_ = false;
 };
 
 /// Measures real elapsed time, for development timings.

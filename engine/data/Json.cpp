@@ -130,4 +130,33 @@ std::optional<Value> loadJsonFile(const std::filesystem::path& path) {
   return parseJson(text.str(), path.string());
 }
 
+namespace {
+
+nlohmann::ordered_json toTree(const Value& value) {
+  switch (value.type()) {
+    case Value::Type::Null: return nullptr;
+    case Value::Type::Bool: return value.asBool();
+    case Value::Type::Int: return value.asInt();
+    case Value::Type::Float: return value.asFloat();  // the library writes NaN and infinities as null
+    case Value::Type::String: return value.asString();
+    case Value::Type::Array: {
+      nlohmann::ordered_json out = nlohmann::ordered_json::array();
+      for (const Value& item : value.items()) out.push_back(toTree(item));
+      return out;
+    }
+    case Value::Type::Object: {
+      nlohmann::ordered_json out = nlohmann::ordered_json::object();
+      for (const auto& [key, member] : value.members()) out[key] = toTree(member);
+      return out;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string toJson(const Value& value, int indent) {
+  return toTree(value).dump(indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 }  // namespace eng

@@ -66,6 +66,12 @@ bool Input::padButtonDown(PadButton b) const { return impl_->state.padButtonDown
 float Input::padAxis(PadAxis a) const { return impl_->state.padAxis(a); }
 int Input::padCount() const { return impl_->device.padCount(); }
 
+void Input::releaseHeld() {
+  std::vector<InputEvent> releases = impl_->state.releases({});
+  impl_->injected.insert(impl_->injected.end(), releases.begin(), releases.end());
+  impl_->device.forgetFingers();
+}
+
 void Input::injectTouch(int fingerId, TouchPhase phase, Vec2 position) {
   impl_->injected.push_back(InputEvent::touch(fingerId, phase, position));
 }

@@ -66,6 +66,11 @@ class Input : public System {
   /// Pads open now (plugged in before the start or since).
   int padCount() const;
 
+  /// Releases every key and button and cancels every finger held now, as when the app goes to
+  /// the background: what is still held acts again only once it is pressed again. Takes effect
+  /// at the start of the next frame.
+  void releaseHeld();
+
   // Injection: the event takes effect at the start of the next frame, as a real one would.
   void injectTouch(int fingerId, TouchPhase phase, Vec2 position);
   void injectMouseMove(Vec2 position);

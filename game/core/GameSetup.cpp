@@ -21,7 +21,10 @@ eng::GameSetup gameSetup() {
     registerWeaponComponents(registry);
     registerItemComponents(registry);
   };
-  setup.prepare = [](eng::Engine&) { startNewRun(); };
+  setup.prepare = [](eng::Engine& engine) {
+    startNewRun();
+    if (eng::RunReport* report = engine.get<eng::RunReport>()) registerReportSections(*report);
+  };
   return setup;
 }
 

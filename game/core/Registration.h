@@ -1,6 +1,7 @@
 #pragma once
 // Each subsystem registers its component types (and the fields data may set) in its own file;
-// the game setup calls them all.
+// the game setup calls them all, and fills the run report.
+#include "engine/app/RunReport.h"
 #include "engine/data/ComponentRegistry.h"
 
 namespace game {
@@ -14,5 +15,9 @@ void registerUiComponents(eng::ComponentRegistry& registry);
 void registerWorldComponents(eng::ComponentRegistry& registry);
 void registerWeaponComponents(eng::ComponentRegistry& registry);
 void registerItemComponents(eng::ComponentRegistry& registry);
+
+/// The game's members of the run report (--report): the stage, the player, and what the run has
+/// gathered. A subsystem that has something to report adds one section here.
+void registerReportSections(eng::RunReport& report);
 
 }  // namespace game

@@ -19,12 +19,31 @@ void forEachEntry(const eng::MemberReader& reader, std::string_view key, Visit v
   }
 }
 
+// What players read as the stage's name. A missing language shows the asset name rather than
+// nothing on the label and the title.
+LocalizedString readDisplayName(const eng::MemberReader& reader, const std::string& assetName) {
+  const eng::Value* names = reader.object("displayName");
+  if (!names) {
+    reader.warn("displayName", "missing; the asset name is shown in every language");
+    return {assetName, assetName};
+  }
+  eng::MemberReader languages(*names, reader.file(), reader.at("displayName"));
+  LocalizedString text{languages.string("en"), languages.string("jp")};
+  for (auto [language, value] : {std::pair{"en", &text.en}, std::pair{"jp", &text.jp}}) {
+    if (!value->empty()) continue;
+    languages.warn(language, "missing; the asset name is shown");
+    *value = assetName;
+  }
+  return text;
+}
+
 }  // namespace
 
 StageData StageData::read(const eng::Value& asset, std::string_view source) {
   eng::MemberReader reader(asset, source, "");
   StageData stage;
   stage.name = reader.string("name");
+  stage.displayName = readDisplayName(reader, stage.name);
   if (std::string music = reader.string("music"); !music.empty()) stage.music = eng::audioClip(music);
   forEachEntry(reader, "pattern", [&stage](const eng::MemberReader& entry) {
     std::string layout = entry.string("template");

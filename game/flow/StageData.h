@@ -1,9 +1,10 @@
 #pragma once
-// The stage list as designer data: a stage (its display name is its asset name) with its music
-// and layout variants, the ordered list of a scene's stages, and the hub's table that maps
-// saved progress to the hub stage it shows.
+// The stage list as designer data: a stage (its asset name is its identity; what players read
+// is its display name in both languages) with its music and layout variants, the ordered list
+// of a scene's stages, and the hub's table that maps saved progress to the hub stage it shows.
 //
-//   {"kind": "StageData", "name": "Meadow Path", "music": "music/stage1",
+//   {"kind": "StageData", "name": "Meadow Path", "displayName": {"en": "Meadow Path", "jp": "草原の小道"},
+//    "music": "music/stage1",
 //    "pattern": [{"template": "Stage1A", "min": [-2, -4], "max": [120, 30]}]}
 //   {"kind": "Stages", "name": "Play", "data": ["Meadow Path", "Echo Cave"]}
 //   {"kind": "StartStage", "name": "Hub",
@@ -17,6 +18,7 @@
 #include "engine/data/Value.h"
 #include "game/combat/Element.h"
 #include "game/core/DataAsset.h"
+#include "game/ui/LocalizedString.h"
 
 namespace game {
 
@@ -30,6 +32,7 @@ struct StageData {
   };
 
   std::string name;
+  LocalizedString displayName;  // without one in the data, the asset name in both languages
   eng::AudioClipPtr music;  // may be absent: the music that plays goes on
   std::vector<Pattern> pattern;
 

@@ -95,38 +95,54 @@ void StageManager::setPanelAlpha(float a) {
   if (fadepanel) fadepanel->color = {0, 0, 0, a};
 }
 
+float StageManager::panelOpacity() const {
+  return fadepanel && fadepanel->gameObject().activeSelf() ? fadepanel->color.a : 0.0f;
+}
+
 void StageManager::showCaption(const eng::Ref<eng::UIText>& caption, bool shown) {
   if (caption) caption->gameObject().setActive(shown);
 }
 
+std::function<bool(float)> StageManager::panelRamp(int fade) {
+  return [this, fade](float a) {
+    if (fade != fade_) return false;  // a newer fade took the panel over
+    setPanelAlpha(a);
+    return true;
+  };
+}
+
 eng::Sequence StageManager::FadeOut() {
-  setPanelAlpha(0);
+  const int fade = ++fade_;
+  const float from = panelOpacity();
+  if (fadepanel) fadepanel->gameObject().setActive(true);
+  setPanelAlpha(from);
   co_await eng::nextFrame();
-  co_await Ramp(0, 1, false, [this](float a) { setPanelAlpha(a); });
+  co_await Ramp(from, 1, false, panelRamp(fade));
 }
 
 eng::Sequence StageManager::FadeIn() {
+  const int fade = ++fade_;
   setPanelAlpha(1);
   co_await eng::nextFrame();
-  co_await Ramp(1, 0, false, [this](float a) { setPanelAlpha(a); });
-  if (fadepanel) fadepanel->gameObject().setActive(false);
+  co_await Ramp(1, 0, false, panelRamp(fade));
+  if (fade == fade_ && fadepanel) fadepanel->gameObject().setActive(false);
 }
 
-eng::Sequence StageManager::Ramp(float from, float to, bool reachEnd, std::function<void(float)> show) {
+eng::Sequence StageManager::Ramp(float from, float to, bool reachEnd, std::function<bool(float)> show) {
   const float direction = to > from ? 1.0f : -1.0f;
   for (float counter = from;;) {
     counter += direction * engine().time().deltaTime();
     const float beyond = (counter - to) * direction;  // > 0 once past the end, 0 at it
     if (beyond > 0 || (beyond == 0 && !reachEnd)) break;
-    show(counter);
+    if (!show(counter)) break;
     co_await eng::nextFrame();
   }
 }
 
 eng::Sequence StageManager::cor(int stageNumber, bool f) {
   if (stageNumber >= stageCount()) stageNumber = -1;
-  if (fadepanel) fadepanel->gameObject().setActive(true);
   if (f) co_await FadeOut();
+  if (fadepanel) fadepanel->gameObject().setActive(true);
   setPanelAlpha(1);
   showCaption(loading, true);
   if (loading) loading->text = loadingText.Get();
@@ -150,9 +166,9 @@ eng::Sequence StageManager::cor(int stageNumber, bool f) {
   showCaption(loading, false);
   startSequence(SavedText());
   if (data && stagename.UItext) {
-    stagename.name = data->name;
-    stagename.UItext->text = stagename.name;
-    if (stagename.animationText) stagename.animationText->text = stagename.name;
+    shownName_ = data->displayName;
+    nameShown_ = true;
+    WriteStageName();
     startSequence(StageNameAnimation());
   }
   co_await FadeIn();
@@ -228,10 +244,20 @@ eng::Sequence StageManager::SavedText() {
   showCaption(saved, false);
 }
 
+void StageManager::WriteStageName() {
+  if (!nameShown_) return;
+  const std::string& text = shownName_.Get();
+  if (stagename.name != text) stagename.name = text;
+  for (const eng::Ref<eng::UIText>* label : {&stagename.UItext, &stagename.animationText}) {
+    if (*label && (*label)->text != text) (*label)->text = text;
+  }
+}
+
 eng::Sequence StageManager::StageNameAnimation() {
   eng::Ref<eng::UIText> title = stagename.animationText;
   auto setAlpha = [title](float a) {
     if (title) title->color = {1, 1, 1, a};
+    return true;
   };
   showCaption(title, true);
   setAlpha(0);
@@ -245,7 +271,6 @@ eng::Sequence StageManager::StageNameAnimation() {
 }
 
 eng::Sequence StageManager::stg() {
-  if (fadepanel) fadepanel->gameObject().setActive(true);
   co_await FadeOut();
   setPanelAlpha(1);
   saveWeather();

@@ -44,7 +44,10 @@ class StageManager : public SceneSingleton<StageManager> {
   /// Reads the saved stage number (mapped through the hub's table in the hub).
   void awake() override;
   void start() override;
-  void update() override { SetRange(n); }
+  void update() override {
+    SetRange(n);
+    WriteStageName();
+  }
 
   void SetStage(int stageNumber, bool FadeInAnimation);
   void StarttheGame();
@@ -57,6 +60,9 @@ class StageManager : public SceneSingleton<StageManager> {
   eng::Vec2 GetCameraMin() const { return CAMmin; }
   eng::Vec2 GetCameraMax() const { return CAMmax; }
   int currentStage() const { return n; }
+  int currentVariant() const { return p; }
+  /// The stage now shown; nullptr on the way back to the hub.
+  const StageData* currentStageData() const { return stage(n); }
   int stageCount() const;
 
  private:
@@ -64,11 +70,14 @@ class StageManager : public SceneSingleton<StageManager> {
   eng::Sequence stg();
   eng::Sequence SavedText();
   eng::Sequence StageNameAnimation();
+  /// Darkens the panel to black from the opacity it shows now (a fade-in still running hands
+  /// over to it, so a load started as the screen brightens does not flash).
   eng::Sequence FadeOut();
   eng::Sequence FadeIn();
   /// Moves a counter from `from` towards `to` by the frame time each frame, showing it and
-  /// waiting a frame while it has not passed the end (nor reached it, unless reachEnd).
-  eng::Sequence Ramp(float from, float to, bool reachEnd, std::function<void(float)> show);
+  /// waiting a frame while it has not passed the end (nor reached it, unless reachEnd). Stops
+  /// early when show answers false.
+  eng::Sequence Ramp(float from, float to, bool reachEnd, std::function<bool(float)> show);
 
   // What may still be written: the whole run; after a death only the body style and the
   // weather (the run is lost); after a full reset nothing.
@@ -87,12 +96,20 @@ class StageManager : public SceneSingleton<StageManager> {
   void PlaceStage(const StageData& data);
   void SweepStageObjects();
   void setPanelAlpha(float a);
+  float panelOpacity() const;
+  /// Shows a fade's opacity on the panel while that fade is the latest one.
+  std::function<bool(float)> panelRamp(int fade);
+  /// The current stage's name, in the language set now, on the corner label and the title.
+  void WriteStageName();
   void showCaption(const eng::Ref<eng::UIText>& caption, bool shown);
 
   eng::Vec2 MOVmin, MOVmax, CAMmin, CAMmax;
   int n = 0;
   int p = 0;
   Saving saving_ = Saving::Run;
+  LocalizedString shownName_;  // the display name of the stage on screen
+  bool nameShown_ = false;
+  int fade_ = 0;  // the latest fade owns the panel; an older one stops
 };
 
 /// The hub's table from saved progress to the hub stage it shows.

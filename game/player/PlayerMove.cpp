@@ -38,6 +38,7 @@ void PlayerMove::start() {
 }
 
 void PlayerMove::update() {
+  if (engine().time().held()) return;  // paused by a screen: nothing reaches the player
   eng::Input* input = engine().get<eng::Input>();
   eng::Renderer* renderer = engine().get<eng::Renderer>();
   if (input && renderer) {

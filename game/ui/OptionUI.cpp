@@ -40,11 +40,40 @@ void OpenCloseOptionUI::update() {
 void OpenCloseOptionUI::SwitchOpenClose() {
   isOpen = !isOpen;
   Apply();
+  if (isOpen) return;
+  if (eng::Input* input = engine().get<eng::Input>()) input->releaseHeld();
+}
+
+void OpenCloseOptionUI::onDisable() {
+  // A panel that goes with its scene must not leave the next one paused.
+  if (isOpen) engine().time().hold(false);
 }
 
 void OpenCloseOptionUI::Apply() {
   if (option) option->setActive(isOpen);
   if (openclose) openclose->setSprite(isOpen ? close : open);
+  engine().time().hold(isOpen);
+}
+
+void EraseProgressButton::update() {
+  const double now = engine().time().unscaledTime();
+  const bool panelShown = label && label->gameObject().activeInHierarchy();
+  if (asking_ && (!panelShown || now - askedAt_ > confirmSeconds)) asking_ = false;
+  setText(label, asking_ ? confirmText : askText);
+  if (image) image->color = asking_ ? confirmColor : askColor;
+}
+
+void EraseProgressButton::PressErase() {
+  if (!asking_) {
+    asking_ = true;
+    askedAt_ = engine().time().unscaledTime();
+    return;
+  }
+  asking_ = false;
+  if (GameSetting* setting = GameSetting::Instance()) setting->RESET();
+  // The return to the hub waits a second of game time, which runs again once the panel closes.
+  auto* panel = gameObject().getComponent<OpenCloseOptionUI>();
+  if (panel && panel->isOpen) panel->SwitchOpenClose();
 }
 
 void SetTextByLanguage::update() {

@@ -30,6 +30,14 @@ void registerUiComponents(eng::ComponentRegistry& registry) {
       .field("open", &OpenCloseOptionUI::open)
       .field("close", &OpenCloseOptionUI::close)
       .field("isOpen", &OpenCloseOptionUI::isOpen);
+  registry.add<EraseProgressButton>("EraseProgressButton")
+      .field("label", &EraseProgressButton::label)
+      .field("image", &EraseProgressButton::image)
+      .field("askText", &EraseProgressButton::askText)
+      .field("confirmText", &EraseProgressButton::confirmText)
+      .field("askColor", &EraseProgressButton::askColor)
+      .field("confirmColor", &EraseProgressButton::confirmColor)
+      .field("confirmSeconds", &EraseProgressButton::confirmSeconds);
   registry.add<SetTextByLanguage>("SetTextByLanguage")
       .field("localizedString", &SetTextByLanguage::localizedString)
       .field("tmproUGUI_text", &SetTextByLanguage::tmproUGUI_text);

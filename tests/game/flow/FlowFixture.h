@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "engine/render/Renderer.h"
+#include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/UIPanel.h"
 #include "engine/store/Store.h"
 #include "game/flow/StageManager.h"
@@ -32,6 +34,26 @@ class FlowTest : public ::testing::Test {
     game::StageManager* m = game::StageManager::Instance();
     return m && m->fadepanel && !m->fadepanel->gameObject().activeSelf();
   }
+  /// Where a screen object lies now, in pixels (y up).
+  eng::Rect screenRect(const eng::GameObject& object) {
+    const eng::Renderer& renderer = *engine().get<eng::Renderer>();
+    return eng::uiScreenRect(object, renderer.width(), renderer.height());
+  }
+  /// Clicks the middle of the screen object at that path (from a root object's name): the
+  /// button goes down in one frame and up in the next.
+  void clickOn(std::string_view path) {
+    eng::GameObject* object = findPath(path);
+    ASSERT_NE(object, nullptr) << path;
+    game.click(screenRect(*object).center());
+    game.step();
+  }
+  eng::GameObject* findPath(std::string_view path) {
+    const std::size_t slash = path.find('/');
+    eng::GameObject* root = engine().find(path.substr(0, slash));
+    if (!root || slash == std::string_view::npos) return root;
+    return root->findChild(path.substr(slash + 1));
+  }
+
   /// "file/key" of every stored value.
   std::set<std::string> storedKeys() {
     std::set<std::string> keys;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -5,9 +6,11 @@
 #include "engine/data/AssetLoader.h"
 #include "engine/data/Json.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/ui/UIText.h"
 #include "game/flow/StageData.h"
 #include "game/player/PlayerMove.h"
+#include "game/ui/GameSetting.h"
 #include "tests/support/Files.h"
 #include "tests/game/flow/FlowFixture.h"
 
@@ -166,7 +169,7 @@ TEST_F(FlowTest, StartingTheGameFadesOutForOneSecondThenOpensThePlayScene) {
   open("Start");
   const double begin = engine().time().time();
   const float standing = engine().findWithTag("Player")->position().y;
-  game.tap({640, 96});  // the hub's Start button, low on the right half
+  game.tap(screenRect(*findPath("Canvas/StartButton")).center());
   game.step(10);
   EXPECT_NEAR(engine().findWithTag("Player")->position().y, standing, 0.01f) << "the tap is the button's, not a jump";
   ASSERT_TRUE(game.stepUntil([this] { return sceneName() == "inGame"; }, 120));
@@ -219,6 +222,85 @@ INSTANTIATE_TEST_SUITE_P(Table, HubTable,
                                            HubTableCase{"MinusOne", R"({"type": "StartStages", "startstageData": "Back"})"},
                                            HubTableCase{"NoTable", R"({"type": "UIRect"})"}),
                          [](const auto& each) { return std::string(each.param.name); });
+
+TEST_F(FlowTest, StartTappedDuringTheHubsFadeInDarkensFromWhereTheFadeStood) {
+  game.openScene("Start");
+  game::StageManager& m = manager();
+  ASSERT_TRUE(game.stepUntil([&] { return m.fadepanel->color.a < 0.6f; }, 120)) << "the hub fades in";
+  float previous = m.fadepanel->color.a;
+  clickOn("Canvas/StartButton");
+  while (sceneName() == "Start" && engine().time().time() < 5) {
+    ASSERT_TRUE(m.fadepanel->gameObject().activeSelf()) << "the panel stays up until the play scene opens";
+    EXPECT_GE(m.fadepanel->color.a, previous - 1e-4f) << "no flash of the bright hub at " << engine().time().time();
+    previous = m.fadepanel->color.a;
+    game.step();
+  }
+  EXPECT_EQ(sceneName(), "inGame");
+  EXPECT_GT(previous, 0.95f) << "the hub was black when it left";
+}
+
+TEST_F(FlowTest, TheHubsStartButtonLeavesTheKnightInSight) {
+  open("Start");
+  eng::GameObject* knight = engine().findWithTag("Player")->findChild("Sprite");
+  const eng::Rect button = screenRect(*findPath("Canvas/StartButton"));
+  const eng::Renderer& renderer = *engine().get<eng::Renderer>();
+  float walked = 0;
+  for (const char* key : {"D", "A"}) {  // across the village and back
+    game.pressKey(key);
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+      game.step();
+      const eng::Rect body = knight->getComponent<eng::SpriteRenderer>()->bounds();
+      const eng::Rect seen = eng::Rect::fromMinMax(renderer.worldToScreen(body.min()), renderer.worldToScreen(body.max()));
+      ASSERT_FALSE(seen.overlaps(button)) << "the button covers the knight at x " << knight->position().x;
+      walked = std::max(walked, knight->position().x);
+    }
+    game.releaseKey(key);
+  }
+  EXPECT_GT(walked, 20.0f) << "the knight walked the village";
+}
+
+// The stage's display name, by language, on the corner label and the title.
+class StageNameLanguage : public FlowTest, public ::testing::WithParamInterface<std::pair<std::string, std::string>> {};
+
+TEST_P(StageNameLanguage, LabelAndTitleReadTheStoredLanguage) {
+  auto [language, name] = GetParam();
+  store().setString("Language", language);
+  open("inGame");
+  EXPECT_EQ(manager().stagename.UItext->text, name);
+  EXPECT_EQ(manager().stagename.animationText->text, name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StageNameLanguage,
+                         ::testing::Values(std::pair<std::string, std::string>{"en", "Meadow Path"},
+                                           std::pair<std::string, std::string>{"jp", "草原の小道"}));
+
+TEST_F(FlowTest, TheStageNameFollowsALanguageSwitchWhileShown) {
+  open("inGame");
+  game::GameSetting::Instance()->SwitchLanguage();
+  game.step();
+  EXPECT_EQ(manager().stagename.UItext->text, "草原の小道");
+  game::GameSetting::Instance()->SwitchLanguage();
+  game.step();
+  EXPECT_EQ(manager().stagename.UItext->text, "Meadow Path");
+}
+
+TEST(StageDataTest, EveryStageHasAJapaneseNameAndAMissingOneShowsTheAssetName) {
+  eng::testing::TestGame game;
+  for (const eng::Value* asset : game.engine().get<eng::AssetLibrary>()->all("StageData")) {
+    const std::string name = asset->find("name")->asString();
+    const game::StageData* stage = game::AssetRef<game::StageData>::parse(*asset, name);
+    EXPECT_EQ(stage->displayName.en, name);
+    EXPECT_FALSE(stage->displayName.jp.empty()) << name;
+    EXPECT_NE(stage->displayName.jp, name) << name;
+  }
+  eng::Value partial = eng::Value::object({{"name", eng::Value::string("Bog")},
+                                           {"displayName", eng::Value::object({{"en", eng::Value::string("Bog")}})}});
+  const game::StageData bog = game::StageData::read(partial, "test");
+  EXPECT_EQ(bog.displayName.jp, "Bog") << "a missing language shows the asset name, not nothing";
+  const game::StageData bare = game::StageData::read(eng::Value::object({{"name", eng::Value::string("Fen")}}), "test");
+  EXPECT_EQ(bare.displayName.en, "Fen");
+  EXPECT_EQ(bare.displayName.jp, "Fen");
+}
 
 TEST_F(FlowTest, TheHubGivesTheStageManagerItsOwnCopyAfterEverySceneChange) {
   open("inGame");

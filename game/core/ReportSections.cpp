@@ -1,0 +1,64 @@
+#include "engine/core/Engine.h"
+#include "game/core/Registration.h"
+#include "game/flow/StageManager.h"
+#include "game/items/JewelUnitStatus.h"
+#include "game/items/TradeSystemStatus.h"
+#include "game/player/PlayerHealthStatus.h"
+#include "game/player/PlayerMove.h"
+#include "game/weapons/InventoryManager.h"
+
+namespace game {
+namespace {
+
+using eng::Value;
+
+Value stageSection(eng::Engine& engine) {
+  const auto* manager = engine.findObjectOfType<StageManager>();
+  const StageData* stage = manager ? manager->currentStageData() : nullptr;
+  if (!stage) return {};
+  return Value::object({{"number", Value::integer(manager->currentStage())},
+                        {"name", Value::string(stage->name)},
+                        {"variant", Value::integer(manager->currentVariant())}});
+}
+
+Value playerSection(eng::Engine& engine) {
+  const eng::GameObject* player = engine.findWithTag("Player");
+  if (!player) return {};
+  const PlayerMove* move = player->getComponent<PlayerMove>();
+  const eng::Vec2 velocity = move ? move->GetVelocity() : eng::Vec2{};
+  return Value::object({{"x", Value::real(player->position().x)},
+                        {"y", Value::real(player->position().y)},
+                        {"vx", Value::real(velocity.x)},
+                        {"vy", Value::real(velocity.y)},
+                        {"hp", Value::integer(PlayerHealth_Status::Hp())},
+                        {"maxHp", Value::integer(PlayerHealth_Status::Max())},
+                        {"landed", Value::boolean(move && move->isLanded)},
+                        {"alive", Value::boolean(!PlayerHealth_Status::isDead())}});
+}
+
+Value equipmentSection(eng::Engine& engine) {
+  const auto* inventory = engine.findObjectOfType<InventoryManager>();
+  if (!inventory) return {};
+  Value names = Value::array();
+  for (const std::string& name : inventory->GetCurrentEquipments()) names.push(Value::string(name));
+  return names;
+}
+
+Value jewelSection(eng::Engine&) {
+  return Value::object({{"ruby", Value::integer(JewelUnit_Status::ruby())},
+                        {"diamond", Value::integer(JewelUnit_Status::diamond())},
+                        {"sapphire", Value::integer(JewelUnit_Status::sapphire())},
+                        {"emerald", Value::integer(JewelUnit_Status::emerald())}});
+}
+
+}  // namespace
+
+void registerReportSections(eng::RunReport& report) {
+  report.add("stage", stageSection);
+  report.add("player", playerSection);
+  report.add("coins", [](eng::Engine&) { return Value::integer(TradeSystem_Status::coin()); });
+  report.add("equipment", equipmentSection);
+  report.add("jewels", jewelSection);
+}
+
+}  // namespace game
