@@ -145,7 +145,7 @@ bool App::start() {
   addModules();
   applySettings();
   if (setup_.prepare) setup_.prepare(*engine_);
-  if (!options_.record.empty()) input_->startRecording(options_.record);
+  if (!options_.record.empty() && !input_->startRecording(options_.record)) return false;
   if (!options_.input.empty() && !input_->startPlayback(options_.input)) return false;
   const std::string& first = options_.scene.empty() ? setup_.bootScene : options_.scene;
   if (first.empty()) return true;  // the harness may start on the engine's empty scene
@@ -157,11 +157,11 @@ bool App::start() {
   return true;
 }
 
-void App::run() {
+bool App::run() {
   // Real time runs at most 60 frames a second; a fixed frame time runs as fast as it can, for
   // tools and tests.
   engine_->run(options_.frames, options_.fixedDt > 0 ? 0.0 : 1.0 / 60.0);
-  if (!options_.screenshot.empty()) renderer_->saveScreenshot(options_.screenshot);
+  return options_.screenshot.empty() || renderer_->saveScreenshot(options_.screenshot);
 }
 
 namespace {
@@ -203,6 +203,11 @@ int runMain(int argc, char** argv, GameSetup setup) {
     std::cout << usageText(program);
     return 0;
   }
+  // Files and folders named by flags are checked before anything opens or plays.
+  if (std::string problem = checkPaths(options); !problem.empty()) {
+    std::cerr << program << ": " << problem << "\n";
+    return 1;
+  }
   if (options.printStore) return printStore(options.dataDir.empty() ? defaultDataDir() : options.dataDir, std::cout);
   if (options.headless) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
@@ -212,8 +217,7 @@ int runMain(int argc, char** argv, GameSetup setup) {
   }
   App app(std::move(options), std::move(setup));
   if (!app.start()) return 1;
-  app.run();
-  return 0;
+  return app.run() ? 0 : 1;
 }
 
 }  // namespace eng

@@ -39,7 +39,8 @@ class App {
   /// the first frame). Answers false, with a log line, when the game cannot start.
   bool start();
   /// Runs frames until quit or the frame limit, then writes the screenshot if one was asked.
-  void run();
+  /// Answers false, with a log line, when the screenshot could not be written.
+  bool run();
 
   Engine& engine() { return *engine_; }
   ComponentRegistry& registry() { return registry_; }
@@ -79,8 +80,10 @@ class App {
   Audio* audio_ = nullptr;
 };
 
-/// The game's whole main(): flags (usage errors exit with 2), --help, --print-store, the
-/// display check, then the run.
+/// The game's whole main(): flags (usage errors and values out of range exit with 2), --help,
+/// the files and folders the flags name (one that cannot serve exits with 1), --print-store,
+/// the display check, then the run (1 when the game cannot start or its screenshot cannot be
+/// written).
 int runMain(int argc, char** argv, GameSetup setup);
 
 }  // namespace eng

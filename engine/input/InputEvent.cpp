@@ -4,6 +4,9 @@
 #include <charconv>
 #include <vector>
 
+#include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
+
 namespace eng {
 namespace {
 
@@ -29,12 +32,6 @@ std::vector<std::string_view> words(std::string_view text) {
   return out;
 }
 
-template <class T>
-bool parseNumber(std::string_view word, T& out) {
-  auto result = std::from_chars(word.data(), word.data() + word.size(), out);
-  return result.ec == std::errc() && result.ptr == word.data() + word.size();
-}
-
 template <std::size_t N>
 int indexOf(const std::array<std::string_view, N>& names, std::string_view word) {
   for (std::size_t i = 0; i < N; ++i)
@@ -48,22 +45,31 @@ bool parseDirection(std::string_view word, bool& down) {
   return true;
 }
 
+// Two finite numbers, each within the coordinate limit.
 bool parsePosition(const std::vector<std::string_view>& w, std::size_t at, Vec2& out) {
-  return w.size() == at + 2 && parseNumber(w[at], out.x) && parseNumber(w[at + 1], out.y);
+  constexpr float kLimit = static_cast<float>(kCoordinateLimit);
+  if (w.size() != at + 2) return false;
+  std::optional<float> x = parseNumber<float>(w[at], -kLimit, kLimit);
+  std::optional<float> y = parseNumber<float>(w[at + 1], -kLimit, kLimit);
+  if (!x || !y) return false;
+  out = {*x, *y};
+  return true;
 }
 
+const std::string kPositionRule = " as two numbers within +-" + std::to_string(static_cast<int>(kCoordinateLimit));
+
 std::optional<InputEvent> parseTouch(const std::vector<std::string_view>& w, std::string& error) {
-  int finger = 0;
+  std::optional<int> finger = w.size() > 1 ? parseNumber<int>(w[1], 0) : std::nullopt;
   Vec2 position;
   int phase = w.size() > 2 ? indexOf(kPhaseNames, w[2]) : -1;
-  if (w.size() < 2 || !parseNumber(w[1], finger) || finger < 0) {
+  if (!finger) {
     error = "expected a finger number after 'touch'";
   } else if (phase < 0) {
     error = "expected a phase (began, moved, stationary, ended, canceled)";
   } else if (!parsePosition(w, 3, position)) {
-    error = "expected the touch position as two numbers";
+    error = "expected the touch position" + kPositionRule;
   } else {
-    return InputEvent::touch(finger, static_cast<TouchPhase>(phase), position);
+    return InputEvent::touch(*finger, static_cast<TouchPhase>(phase), position);
   }
   return std::nullopt;
 }
@@ -73,7 +79,7 @@ std::optional<InputEvent> parseMouse(const std::vector<std::string_view>& w, std
   bool down = false;
   if (w.size() > 1 && w[1] == "move") {
     if (parsePosition(w, 2, position)) return InputEvent::mouseMove(position);
-    error = "expected the mouse position as two numbers";
+    error = "expected the mouse position" + kPositionRule;
   } else if (w.size() != 3 || !parseDirection(w[1], down) || indexOf(kButtonNames, w[2]) < 0) {
     error = "expected 'mouse move X Y' or 'mouse down|up left|middle|right'";
   } else {
@@ -94,7 +100,7 @@ std::optional<InputEvent> parseKey(std::string_view text, const std::vector<std:
   while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.remove_suffix(1);
   Key key = keyFromName(name);
   if (key == 0) {
-    error = "unknown key name '" + std::string(name) + "'";
+    error = "unknown key name " + log::quote(name);
     return std::nullopt;
   }
   return InputEvent::keyChange(key, down);
@@ -158,7 +164,7 @@ std::optional<InputEvent> parseInputEvent(std::string_view text, std::string& er
   if (w[0] == "touch") return parseTouch(w, error);
   if (w[0] == "mouse") return parseMouse(w, error);
   if (w[0] == "key") return parseKey(text, w, error);
-  error = "unknown device '" + std::string(w[0]) + "' (touch, mouse or key)";
+  error = "unknown device " + log::quote(w[0]) + " (touch, mouse or key)";
   return std::nullopt;
 }
 

@@ -12,7 +12,7 @@ namespace eng {
 namespace {
 
 b2Transform poseOf(const GameObject& object) {
-  return b2Transform(toB2(object.position()), b2Rot(object.rotation() * kDegToRad));
+  return b2Transform(toB2(object.position()), b2Rot(toB2Angle(object.rotation())));
 }
 
 PhysicsWorld* worldOf(const Component& c) {

@@ -13,7 +13,7 @@ namespace eng {
 namespace {
 
 b2Transform poseOf(const GameObject& object) {
-  return b2Transform(toB2(object.position()), b2Rot(object.rotation() * kDegToRad));
+  return b2Transform(toB2(object.position()), b2Rot(toB2Angle(object.rotation())));
 }
 
 int layerOf(const Collider& c, const ColliderShape& s) { return s.layer >= 0 ? s.layer : c.gameObject().layer(); }

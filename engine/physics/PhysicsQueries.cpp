@@ -16,7 +16,7 @@ namespace {
 constexpr float kLongestCast = 10000;  // "no limit" casts stop this far away
 
 b2Transform poseOf(const GameObject& object) {
-  return b2Transform(toB2(object.position()), b2Rot(object.rotation() * kDegToRad));
+  return b2Transform(toB2(object.position()), b2Rot(toB2Angle(object.rotation())));
 }
 
 struct Cast {
