@@ -135,9 +135,11 @@ TEST_F(Recording, HandWrittenFileSkipsBadLinesAndPlaysTheRest) {
 TEST_F(Recording, MissingFilesAreReportedAndRefused) {
   log::Capture logged;
   EXPECT_FALSE(input.startPlayback(dir.path() / "none.txt"));
+  EXPECT_FALSE(input.startPlayback(dir.path())) << "a folder opens as a file that reads nothing";
   EXPECT_FALSE(input.playingBack());
   EXPECT_FALSE(input.startRecording(dir.path() / "no-folder" / "run.txt"));
   EXPECT_TRUE(logged.contains("none.txt"));
+  EXPECT_TRUE(logged.contains("(it is a folder)"));
   EXPECT_TRUE(logged.contains("no-folder"));
   frame();  // and the frame runs as usual
 }
