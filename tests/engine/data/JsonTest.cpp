@@ -50,6 +50,17 @@ TEST(Json, MalformedTextLogsOneLineWithLineAndColumn) {
   }
 }
 
+// Many readers take a number as it is (gravity, gradients, particles): none may get infinity.
+TEST(Json, NumbersBeyondAFloatReadAsNullWithALine) {
+  log::Capture logged;
+  auto v = parseJson(R"({"gravity": [0, -1e999], "far": 1e39, "near": -3e38})", "settings.json");
+  ASSERT_TRUE(v);
+  EXPECT_TRUE((*v->find("gravity"))[1].isNull());
+  EXPECT_TRUE(v->find("far")->isNull());
+  EXPECT_FLOAT_EQ(static_cast<float>(v->getNumber("near")), -3e38f);
+  EXPECT_EQ(logged.count("settings.json: the number "), 2u);
+}
+
 TEST(Json, MissingFileIsReported) {
   eng::testing::TempDir dir;
   log::Capture capture;
