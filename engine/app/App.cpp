@@ -148,7 +148,7 @@ bool App::start() {
   addModules();
   applySettings();
   if (setup_.prepare) setup_.prepare(*engine_);
-  if (!options_.record.empty()) input_->startRecording(options_.record);
+  if (!options_.record.empty() && !input_->startRecording(options_.record)) return false;
   if (!options_.input.empty() && !input_->startPlayback(options_.input)) return false;
   const std::string& first = options_.scene.empty() ? setup_.bootScene : options_.scene;
   if (first.empty()) return true;  // the harness may start on the engine's empty scene
@@ -164,10 +164,10 @@ bool App::run() {
   // Real time runs at most 60 frames a second; a fixed frame time runs as fast as it can, for
   // tools and tests.
   engine_->run(options_.frames, options_.fixedDt > 0 ? 0.0 : 1.0 / 60.0);
-  if (!options_.screenshot.empty()) renderer_->saveScreenshot(options_.screenshot);
-  if (options_.report.empty()) return true;
+  bool written = options_.screenshot.empty() || renderer_->saveScreenshot(options_.screenshot);
+  if (options_.report.empty()) return written;
   std::string error;
-  if (report_.write(*engine_, options_.report, error)) return true;
+  if (report_.write(*engine_, options_.report, error)) return written;
   log::error(error);
   return false;
 }
@@ -210,6 +210,11 @@ int runMain(int argc, char** argv, GameSetup setup) {
   if (options.help) {
     std::cout << usageText(program);
     return 0;
+  }
+  // Files and folders named by flags are checked before anything opens or plays.
+  if (std::string problem = checkPaths(options, setup.dataFolder); !problem.empty()) {
+    std::cerr << program << ": " << problem << "\n";
+    return 1;
   }
   if (options.printStore) return printStore(options.dataDir.empty() ? defaultDataDir(setup.dataFolder) : options.dataDir, std::cout);
   if (options.headless) {

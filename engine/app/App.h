@@ -41,7 +41,7 @@ class App {
   /// the first frame). Answers false, with a log line, when the game cannot start.
   bool start();
   /// Runs frames until quit or the frame limit, then writes the screenshot and the report if
-  /// they were asked; false (with one line) when the report cannot be written.
+  /// they were asked; false (with one line) when either cannot be written.
   bool run();
 
   Engine& engine() { return *engine_; }
@@ -84,8 +84,10 @@ class App {
   Audio* audio_ = nullptr;
 };
 
-/// The game's whole main(): flags (usage errors exit with 2), --help, --print-store, the
-/// display check, then the run.
+/// The game's whole main(): flags (usage errors and values out of range exit with 2), --help,
+/// the files and folders the flags name (one that cannot serve exits with 1), --print-store,
+/// the display check, then the run (1 when the game cannot start or its screenshot cannot be
+/// written).
 int runMain(int argc, char** argv, GameSetup setup);
 
 }  // namespace eng

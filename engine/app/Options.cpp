@@ -1,64 +1,94 @@
 #include "engine/app/Options.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <functional>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 
 namespace eng {
 namespace {
+
+namespace fs = std::filesystem;
+
+// What a path flag names, checked before the game starts so a bad one is told at once.
+enum class PathUse { ReadFile, WriteFile, Folder };
 
 struct Flag {
   const char* name;
   const char* argument;  // nullptr: a switch
   const char* help;
   std::function<bool(AppOptions&, const std::string&)> apply;
+  const char* rule = nullptr;  // what a good value is, said when one is refused
+  fs::path AppOptions::*path = nullptr;
+  PathUse use = PathUse::ReadFile;
 };
 
-bool toUnsigned(const std::string& s, std::uint64_t& out) {
-  if (s.empty() || s[0] == '-') return false;
-  char* end = nullptr;
-  out = std::strtoull(s.c_str(), &end, 10);
-  return *end == '\0';
+Flag switchFlag(const char* name, const char* help, bool AppOptions::*member) {
+  return {name, nullptr, help, [member](AppOptions& o, const std::string&) { return o.*member = true; }};
 }
 
-bool toPositiveReal(const std::string& s, double& out) {
-  char* end = nullptr;
-  out = std::strtod(s.c_str(), &end);
-  return !s.empty() && *end == '\0' && out > 0 && out <= 1.0;
+Flag textFlag(const char* name, const char* argument, const char* help, std::string AppOptions::*member) {
+  return {name, argument, help, [member](AppOptions& o, const std::string& v) {
+            o.*member = v;
+            return !v.empty();
+          }};
+}
+
+Flag pathFlag(const char* name, const char* argument, const char* help, fs::path AppOptions::*member,
+              PathUse use) {
+  Flag f{name, argument, help, [member](AppOptions& o, const std::string& v) {
+           o.*member = v;
+           return !v.empty();
+         }};
+  f.path = member;
+  f.use = use;
+  return f;
+}
+
+// A whole number from `min` up, stored through `store`.
+template <class Store>
+Flag wholeFlag(const char* name, const char* help, std::uint64_t min, const char* rule, Store store) {
+  return {name, "N", help,
+          [min, store](AppOptions& o, const std::string& v) {
+            std::optional<std::uint64_t> n = parseNumber<std::uint64_t>(v, min);
+            if (n) store(o, *n);
+            return n.has_value();
+          },
+          rule};
 }
 
 const std::vector<Flag>& flags() {
   static const std::vector<Flag> all = {
-      {"--headless", nullptr, "run without a window or audio device (no display needed)",
-       [](AppOptions& o, const std::string&) { return o.headless = true; }},
-      {"--frames", "N", "quit after N frames",
-       [](AppOptions& o, const std::string& v) { return toUnsigned(v, o.frames) && o.frames > 0; }},
-      {"--screenshot", "FILE", "write the last rendered frame as PNG",
-       [](AppOptions& o, const std::string& v) { o.screenshot = v; return !v.empty(); }},
-      {"--data-dir", "DIR", "where the save store and log live (default: the XDG data directory)",
-       [](AppOptions& o, const std::string& v) { o.dataDir = v; return !v.empty(); }},
-      {"--seed", "N", "seed the random source",
-       [](AppOptions& o, const std::string& v) {
-         std::uint64_t s = 0;
-         if (!toUnsigned(v, s)) return false;
-         o.seed = s;
-         return true;
-       }},
+      switchFlag("--headless", "run without a window or audio device (no display needed)", &AppOptions::headless),
+      wholeFlag("--frames", "quit after N frames", 1, "a whole number from 1 to 18446744073709551615",
+                [](AppOptions& o, std::uint64_t n) { o.frames = n; }),
+      pathFlag("--screenshot", "FILE", "write the last rendered frame as PNG", &AppOptions::screenshot,
+               PathUse::WriteFile),
+      pathFlag("--data-dir", "DIR", "where the save store and log live (default: the XDG data directory)",
+               &AppOptions::dataDir, PathUse::Folder),
+      wholeFlag("--seed", "seed the random source", 0, "a whole number from 0 to 18446744073709551615",
+                [](AppOptions& o, std::uint64_t n) { o.seed = n; }),
       {"--fixed-dt", "S", "drive game time with a fixed frame time of S seconds (0 < S <= 1)",
-       [](AppOptions& o, const std::string& v) { return toPositiveReal(v, o.fixedDt); }},
-      {"--print-store", nullptr, "print every file, key, type and value of the save store and exit",
-       [](AppOptions& o, const std::string&) { return o.printStore = true; }},
-      {"--scene", "NAME", "open this scene instead of the boot scene (e.g. sandbox)",
-       [](AppOptions& o, const std::string& v) { o.scene = v; return !v.empty(); }},
-      {"--record", "FILE", "write every input event with its frame number to FILE",
-       [](AppOptions& o, const std::string& v) { o.record = v; return !v.empty(); }},
-      {"--input", "FILE", "play back input recorded with --record (or written by hand)",
-       [](AppOptions& o, const std::string& v) { o.input = v; return !v.empty(); }},
-      {"--report", "FILE", "write a JSON report of the run to FILE when the game quits",
-       [](AppOptions& o, const std::string& v) { o.report = v; return !v.empty(); }},
-      {"--fullscreen", nullptr, "start in fullscreen",
-       [](AppOptions& o, const std::string&) { return o.fullscreen = true; }},
-      {"--help", nullptr, "show this help",
-       [](AppOptions& o, const std::string&) { return o.help = true; }},
+       [](AppOptions& o, const std::string& v) {
+         o.fixedDt = parseNumber<double>(v, std::numeric_limits<double>::min(), 1.0).value_or(0);
+         return o.fixedDt > 0;
+       },
+       "seconds, more than 0 and at most 1"},
+      switchFlag("--print-store", "print every file, key, type and value of the save store and exit",
+                 &AppOptions::printStore),
+      textFlag("--scene", "NAME", "open this scene instead of the boot scene (e.g. sandbox)", &AppOptions::scene),
+      pathFlag("--record", "FILE", "write every input event with its frame number to FILE", &AppOptions::record,
+               PathUse::WriteFile),
+      pathFlag("--input", "FILE", "play back input recorded with --record (or written by hand)", &AppOptions::input,
+               PathUse::ReadFile),
+      pathFlag("--report", "FILE", "write a JSON report of the run to FILE when the game quits", &AppOptions::report,
+               PathUse::WriteFile),
+      switchFlag("--fullscreen", "start in fullscreen", &AppOptions::fullscreen),
+      switchFlag("--help", "show this help", &AppOptions::help),
   };
   return all;
 }
@@ -67,6 +97,45 @@ const Flag* findFlag(const std::string& name) {
   for (const Flag& f : flags())
     if (name == f.name) return &f;
   return nullptr;
+}
+
+// The nearest folder that exists at or above `path`.
+fs::path existingAncestor(fs::path path) {
+  std::error_code ec;
+  if (path.is_relative()) path = fs::current_path(ec) / path;
+  while (!fs::exists(path, ec) && path.has_relative_path()) path = path.parent_path();
+  return path;
+}
+
+bool writable(const fs::path& path) { return ::access(path.c_str(), W_OK) == 0; }
+
+// Why the path cannot serve its flag; empty when it can. The data folder is made at the start,
+// so an output may go into it before it exists.
+std::string pathProblem(const fs::path& path, PathUse use, const fs::path& dataDir) {
+  std::error_code ec;
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  const bool madeAtStart = folder.lexically_normal() == dataDir.lexically_normal();
+  switch (use) {
+    case PathUse::ReadFile:
+      if (fs::is_directory(path, ec)) return "is a folder, not a file";
+      if (!fs::is_regular_file(path, ec)) return "does not exist";
+      if (::access(path.c_str(), R_OK) != 0) return "cannot be read";
+      return {};
+    case PathUse::WriteFile:
+      if (fs::is_directory(path, ec)) return "is a folder, not a file";
+      if (madeAtStart && !fs::exists(folder, ec)) return {};
+      if (!fs::is_directory(folder, ec)) return "is in a folder that does not exist";
+      if (!writable(folder) || (fs::exists(path, ec) && !writable(path))) return "cannot be written";
+      return {};
+    case PathUse::Folder: {
+      if (fs::exists(path, ec) && !fs::is_directory(path, ec)) return "is a file, not a folder";
+      const fs::path existing = existingAncestor(path);
+      if (!fs::is_directory(existing, ec)) return "is inside a file, not a folder";
+      if (!writable(existing)) return "cannot be written";
+      return {};
+    }
+  }
+  return {};
 }
 
 }  // namespace
@@ -81,22 +150,33 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     }
     const Flag* flag = findFlag(name);
     if (flag == nullptr) {
-      out.error = "unknown flag " + args[i] + " (see --help)";
+      out.error = "unknown flag " + log::escapeControls(args[i]) + " (see --help)";
       return out;
     }
     if (flag->argument != nullptr && value.empty()) {
       if (i + 1 >= args.size()) {
-        out.error = name + " needs " + flag->argument;
+        out.error = name + " needs " + flag->argument + " (see --help)";
         return out;
       }
       value = args[++i];
     }
     if (!flag->apply(out.options, value)) {
-      out.error = "bad value for " + name + ": " + value;
+      out.error = "bad value for " + name + ": " + log::quote(value) +
+                  (flag->rule ? std::string(" (") + flag->rule + "; see --help)" : " (see --help)");
       return out;
     }
   }
   return out;
+}
+
+std::string checkPaths(const AppOptions& options, std::string_view dataFolder) {
+  const fs::path dataDir = options.dataDir.empty() ? defaultDataDir(dataFolder) : options.dataDir;
+  for (const Flag& f : flags()) {
+    if (f.path == nullptr || (options.*f.path).empty()) continue;
+    std::string problem = pathProblem(options.*f.path, f.use, dataDir);
+    if (!problem.empty()) return log::concat(f.name, " ", log::quote((options.*f.path).string()), " ", problem);
+  }
+  return {};
 }
 
 std::string usageText(const std::string& program) {

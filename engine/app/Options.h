@@ -30,7 +30,13 @@ struct ParsedOptions {
   std::string error;  // one line; empty when the flags were good
 };
 
+/// Reads the flags. A value out of its range (an overflowing number, a NaN, a negative count)
+/// is an error like an unknown flag: the game exits with 2 and this one line.
 ParsedOptions parseOptions(const std::vector<std::string>& args);
+/// One line saying which file or folder named by a flag cannot serve it (an input that is no
+/// readable file, an output in a missing or read-only folder, a data folder that is a file);
+/// empty when all can. Nothing is created.
+std::string checkPaths(const AppOptions& options, std::string_view dataFolder);
 /// The text of --help.
 std::string usageText(const std::string& program);
 /// XDG_DATA_HOME (or ~/.local/share) / the game's folder.

@@ -12,7 +12,21 @@ namespace eng::log {
 
 enum class Level { Info, Warning, Error };
 
+/// Writes one line. Control bytes in it are escaped and a very long line is cut, so outside
+/// text that slipped in unquoted can neither break the line nor drive the terminal.
 void write(Level level, std::string_view line);
+
+/// Longest quote of outside text in a line, and longest line, in bytes.
+inline constexpr std::size_t kQuoteLimit = 120;
+inline constexpr std::size_t kLineLimit = 2000;
+
+/// Outside text (a line of a file, a name read from data) as it goes into a log line: in
+/// double quotes, with quotes, backslashes, control bytes and broken UTF-8 escaped, cut after
+/// `limit` bytes with the whole length said.
+std::string quote(std::string_view text, std::size_t limit = kQuoteLimit);
+/// The text with control bytes and broken UTF-8 escaped (\n, \t, \x1b, ...); other text,
+/// Japanese included, stays as it is.
+std::string escapeControls(std::string_view text);
 
 /// Appends every later line to this file (created if missing). Returns false if it cannot.
 bool openFile(const std::filesystem::path& path);

@@ -86,7 +86,7 @@ const ComponentType* ComponentRegistry::find(std::string_view name) const {
 Component* ComponentRegistry::create(GameObject& object, std::string_view typeName, const BindContext& ctx) const {
   const ComponentType* type = find(typeName);
   if (type == nullptr) {
-    log::error(ctx.file, ": ", ctx.path, ": unknown component type \"", typeName, "\"; skipped");
+    log::error(ctx.file, ": ", ctx.path, ": unknown component type ", log::quote(typeName), "; skipped");
     return nullptr;
   }
   std::unique_ptr<Component> c = type->create();
@@ -103,10 +103,15 @@ void ComponentRegistry::bind(Component& component, const Value& fields, BindCont
     if (name == "type" || name == "enabled") continue;  // read by the loader itself
     const ComponentType::Binder* b = type->binder(name);
     if (b == nullptr) {
-      log::error(ctx.file, ": ", ctx.path, ".", name, ": ", type->name(), " has no field \"", name, "\"; skipped");
+      log::error(ctx.file, ": ", ctx.path, ".", log::escapeControls(name), ": ", type->name(), " has no field ",
+                 log::quote(name), "; skipped");
       continue;
     }
-    if (!(*b)(component, value, ctx))
+    if ((*b)(component, value, ctx)) continue;
+    if (value.isNumber())
+      log::error(ctx.file, ": ", ctx.path, ".", name, ": the number ", value.isInt() ? log::concat(value.asInt()) : log::concat(value.asFloat()),
+                 " is out of this field's range; the default is kept");
+    else
       log::error(ctx.file, ": ", ctx.path, ".", name, ": a ", value.typeName(),
                  " does not fit this field; the default is kept");
   }

@@ -10,6 +10,7 @@
 // A field's C++ type is read from a Value by FieldCodec<T>; specialise it for new types.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -20,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Numbers.h"
 #include "engine/data/Value.h"
 
 namespace eng {
@@ -47,30 +49,30 @@ struct FieldCodec<bool> {
   }
 };
 
+/// A number of the data as T when it fits T (a real for an integer is cut toward zero).
 template <class T>
-struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+std::optional<T> numberAs(const Value& v) {
+  if (v.isInt()) return checkedNumber<T>(v.asInt());
+  if (v.isNumber()) return checkedNumber<T>(v.asFloat());
+  return std::nullopt;
+}
+
+/// Numbers: a value out of the field's range (a negative count, an overflow) does not fit.
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
   static bool read(const Value& v, T& out, BindContext&) {
-    if (!v.isNumber()) return false;
-    out = static_cast<T>(v.asInt());
-    return true;
+    std::optional<T> n = numberAs<T>(v);
+    if (n) out = *n;
+    return n.has_value();
   }
 };
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
   static bool read(const Value& v, T& out, BindContext&) {
-    if (!v.isNumber()) return false;
-    out = static_cast<T>(v.asInt());
-    return true;
-  }
-};
-
-template <class T>
-struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-  static bool read(const Value& v, T& out, BindContext&) {
-    if (!v.isNumber()) return false;
-    out = static_cast<T>(v.asFloat());
-    return true;
+    std::optional<std::underlying_type_t<T>> n = numberAs<std::underlying_type_t<T>>(v);
+    if (n) out = static_cast<T>(*n);
+    return n.has_value();
   }
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 
 namespace eng {
 namespace {
@@ -18,7 +19,7 @@ using Json = nlohmann::json;
 // an intermediate JSON tree.
 class ValueBuilder : public nlohmann::json_sax<Json> {
  public:
-  explicit ValueBuilder(std::string_view text) : text_(text) {}
+  ValueBuilder(std::string_view text, std::string_view sourceName) : text_(text), source_(sourceName) {}
 
   bool null() override { return put(Value()); }
   bool boolean(bool b) override { return put(Value::boolean(b)); }
@@ -28,7 +29,13 @@ class ValueBuilder : public nlohmann::json_sax<Json> {
     return put(u <= kMax ? Value::integer(static_cast<std::int64_t>(u))
                          : Value::real(static_cast<double>(u)));
   }
-  bool number_float(number_float_t d, const string_t&) override { return put(Value::real(d)); }
+  // The game reads every number as a float or an integer: one beyond a float's range (1e999
+  // reads as infinity) is dropped here, so no reader ever sees it.
+  bool number_float(number_float_t d, const string_t& text) override {
+    if (fitsFloat(d)) return put(Value::real(d));
+    log::warn(source_, ": the number ", log::quote(text), " is too large for the game; read as null");
+    return put(Value());
+  }
   bool string(string_t& s) override { return put(Value::string(std::move(s))); }
   bool binary(binary_t&) override { return put(Value()); }
   bool start_object(std::size_t) override {
@@ -100,6 +107,7 @@ class ValueBuilder : public nlohmann::json_sax<Json> {
   }
 
   std::string_view text_;
+  std::string_view source_;
   std::vector<Open> open_;
   Value result_;
   std::size_t errorAt_ = 0;
@@ -109,10 +117,11 @@ class ValueBuilder : public nlohmann::json_sax<Json> {
 }  // namespace
 
 std::optional<Value> parseJson(std::string_view text, std::string_view sourceName) {
-  ValueBuilder builder(text);
+  ValueBuilder builder(text, sourceName);
   const bool ok = Json::sax_parse(text, &builder, Json::input_format_t::json, true, true);
   if (!ok) {
-    log::error(sourceName, ":", builder.errorLocation(), ": malformed JSON: ", builder.errorText());
+    log::error(sourceName, ":", builder.errorLocation(), ": malformed JSON: ",
+               log::escapeControls(builder.errorText().substr(0, log::kQuoteLimit)));
     return std::nullopt;
   }
   return std::move(builder.result());

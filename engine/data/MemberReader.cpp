@@ -1,6 +1,9 @@
 #include "engine/data/MemberReader.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/data/ComponentRegistry.h"
 
 namespace eng {
@@ -43,16 +46,26 @@ std::string MemberReader::string(std::string_view key, std::string fallback) con
 std::int64_t MemberReader::integer(std::string_view key, std::int64_t fallback) const {
   const Value* v = typed(key, &Value::isNumber, "an integer");
   if (v == nullptr) return fallback;
-  if (!v->isInt() && v->asFloat() != static_cast<double>(v->asInt())) {
+  if (!v->isInt() && v->asFloat() != std::trunc(v->asFloat())) {
     error(key, log::concat("expected an integer, found ", v->asFloat(), "; default kept"));
+    return fallback;
+  }
+  if (!numberAs<int>(*v)) {
+    error(key, log::concat("the integer ", v->isInt() ? log::concat(v->asInt()) : log::concat(v->asFloat()),
+                           " is out of range; default kept"));
     return fallback;
   }
   return v->asInt();
 }
 
-double MemberReader::number(std::string_view key, double fallback) const {
+double MemberReader::number(std::string_view key, double fallback, double limit) const {
   const Value* v = typed(key, &Value::isNumber, "a number");
-  return v ? v->asFloat() : fallback;
+  if (v == nullptr) return fallback;
+  if (!inRange(v->asFloat(), -limit, limit)) {
+    error(key, log::concat("the number ", v->asFloat(), " is out of range (at most ", limit, " either way); default kept"));
+    return fallback;
+  }
+  return v->asFloat();
 }
 
 bool MemberReader::boolean(std::string_view key, bool fallback) const {

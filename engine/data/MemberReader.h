@@ -3,6 +3,7 @@
 // inside it ("stages/a.tmj: layers[2].opacity: expected a number, found string; default
 // kept"). Absent members quietly give the fallback.
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,8 @@ std::string itemPath(std::string_view base, std::size_t index);
 
 class MemberReader {
  public:
+  static constexpr double kFloatLimit = std::numeric_limits<float>::max();
+
   MemberReader(const Value& object, std::string_view file, std::string path)
       : object_(object), file_(file), path_(std::move(path)) {}
 
@@ -27,8 +30,10 @@ class MemberReader {
   bool has(std::string_view key) const { return object_.find(key) != nullptr; }
 
   std::string string(std::string_view key, std::string fallback = {}) const;
+  /// A whole number that fits an int; another is logged and gives the fallback.
   std::int64_t integer(std::string_view key, std::int64_t fallback = 0) const;
-  double number(std::string_view key, double fallback = 0) const;
+  /// A finite number within ±limit (by default, a float's range).
+  double number(std::string_view key, double fallback = 0, double limit = kFloatLimit) const;
   bool boolean(std::string_view key, bool fallback = false) const;
   /// [x, y] or {"x": .., "y": ..}.
   Vec2 vec2(std::string_view key, Vec2 fallback = {}) const;

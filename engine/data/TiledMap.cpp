@@ -9,6 +9,7 @@
 #include <zstd.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Json.h"
 #include "engine/data/MemberReader.h"
@@ -40,7 +41,7 @@ bool isWholeNumber(const Value& v) {
 // The value of one property as its declared type asks; nullopt when it does not fit.
 std::optional<Value> typedPropertyValue(const std::string& type, const Value& v) {
   if (type == "int" || type == "object") {
-    if (!isWholeNumber(v)) return std::nullopt;
+    if (!isWholeNumber(v) || !numberAs<int>(v)) return std::nullopt;
     return Value::integer(v.asInt());
   }
   if (type == "float") return v.isNumber() ? std::optional(Value::real(v.asFloat())) : std::nullopt;
@@ -69,8 +70,8 @@ Value readProperties(const MemberReader& owner) {
     if (type == "color" && value->isString() && value->asString().empty()) continue;  // colour left unset
     std::optional<Value> typed = typedPropertyValue(type, *value);
     if (!typed) {
-      prop.error("",
-                 log::concat("\"", name, "\": expected ", type, ", found ", value->typeName(), "; skipped"));
+      prop.error("", log::concat(log::quote(name), ": expected ", log::escapeControls(type), ", found ",
+                                 value->isNumber() ? "a number out of range" : value->typeName(), "; skipped"));
       continue;
     }
     out.set(name, std::move(*typed));
@@ -259,7 +260,7 @@ bool MapReader::readHeader(const MemberReader& root) {
   const std::string orientation = root.string("orientation", "orthogonal");
   if (orientation != "orthogonal") {
     root.error("orientation",
-               log::concat("\"", orientation, "\" maps are not supported, only orthogonal ones"));
+               log::concat(log::quote(orientation), " maps are not supported, only orthogonal ones"));
     return false;
   }
   map_.width = static_cast<int>(root.integer("width"));
@@ -287,7 +288,8 @@ void MapReader::readLayer(const MemberReader& layer, Vec2 offset, float opacity,
     layer.error("", log::concat("expected a layer object, found ", layer.object().typeName(), "; skipped"));
     return;
   }
-  offset += Vec2(static_cast<float>(layer.number("offsetx")), static_cast<float>(layer.number("offsety")));
+  offset += Vec2(static_cast<float>(layer.number("offsetx", 0, kCoordinateLimit)),
+                 static_cast<float>(layer.number("offsety", 0, kCoordinateLimit)));
   opacity *= static_cast<float>(layer.number("opacity", 1));
   visible = visible && layer.boolean("visible", true);
   const std::string type = layer.string("type");
@@ -307,7 +309,7 @@ void MapReader::readLayer(const MemberReader& layer, Vec2 offset, float opacity,
     out.kind = TiledLayer::Kind::Objects;
     readObjects(layer, out);
   } else {
-    layer.error("type", log::concat("unknown layer type \"", type, "\"; skipped"));
+    layer.error("type", log::concat("unknown layer type ", log::quote(type), "; skipped"));
     return;
   }
   map_.layers.push_back(std::move(out));
@@ -366,10 +368,10 @@ std::optional<TiledObject> MapReader::readObject(const MemberReader& object) {
   o.id = static_cast<int>(object.integer("id"));
   o.name = object.string("name");
   o.type = object.has("type") ? object.string("type") : object.string("class");
-  o.x = static_cast<float>(object.number("x"));
-  o.y = static_cast<float>(object.number("y"));
-  o.width = static_cast<float>(object.number("width"));
-  o.height = static_cast<float>(object.number("height"));
+  o.x = static_cast<float>(object.number("x", 0, kCoordinateLimit));
+  o.y = static_cast<float>(object.number("y", 0, kCoordinateLimit));
+  o.width = static_cast<float>(object.number("width", 0, kCoordinateLimit));
+  o.height = static_cast<float>(object.number("height", 0, kCoordinateLimit));
   o.rotation = static_cast<float>(object.number("rotation"));
   o.visible = object.boolean("visible", true);
   o.properties = readProperties(object);
@@ -430,7 +432,7 @@ std::optional<TiledTileset> MapReader::readTilesetEntry(const MemberReader& entr
     }
     std::optional<Value> external = loadJsonFile(file);
     if (!external) {
-      entry.error("source", log::concat("tileset \"", file.string(), "\" is unusable; skipped"));
+      entry.error("source", log::concat("tileset ", log::quote(file.string()), " is unusable; skipped"));
       return std::nullopt;
     }
     MemberReader reader(*external, file.string(), "");

@@ -1,5 +1,7 @@
 #include "engine/data/Value.h"
 
+#include "engine/core/Numbers.h"
+
 namespace eng {
 namespace {
 const Value kNull;
@@ -18,6 +20,10 @@ const char* Value::typeName() const {
     case Type::Object: return "object";
   }
   return "?";
+}
+
+std::int64_t Value::asInt() const {
+  return type_ == Type::Float ? checkedNumber<std::int64_t>(float_).value_or(0) : int_;
 }
 
 const Value::Array& Value::items() const { return isArray() ? *array_ : kNoItems; }

@@ -40,7 +40,8 @@ class Value {
   const char* typeName() const;
 
   bool asBool() const { return int_ != 0; }
-  std::int64_t asInt() const { return type_ == Type::Float ? static_cast<std::int64_t>(float_) : int_; }
+  /// A real is cut toward zero; one beyond the range of int64 answers 0.
+  std::int64_t asInt() const;
   double asFloat() const { return type_ == Type::Int ? static_cast<double>(int_) : float_; }
   const std::string& asString() const { return string_; }
 

@@ -4,6 +4,9 @@
 #include <charconv>
 #include <vector>
 
+#include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
+
 namespace eng {
 namespace {
 
@@ -33,12 +36,6 @@ std::vector<std::string_view> words(std::string_view text) {
   return out;
 }
 
-template <class T>
-bool parseNumber(std::string_view word, T& out) {
-  auto result = std::from_chars(word.data(), word.data() + word.size(), out);
-  return result.ec == std::errc() && result.ptr == word.data() + word.size();
-}
-
 template <std::size_t N>
 int indexOf(const std::array<std::string_view, N>& names, std::string_view word) {
   for (std::size_t i = 0; i < N; ++i)
@@ -52,22 +49,31 @@ bool parseDirection(std::string_view word, bool& down) {
   return true;
 }
 
+// Two finite numbers, each within the coordinate limit.
 bool parsePosition(const std::vector<std::string_view>& w, std::size_t at, Vec2& out) {
-  return w.size() == at + 2 && parseNumber(w[at], out.x) && parseNumber(w[at + 1], out.y);
+  constexpr float kLimit = static_cast<float>(kCoordinateLimit);
+  if (w.size() != at + 2) return false;
+  std::optional<float> x = parseNumber<float>(w[at], -kLimit, kLimit);
+  std::optional<float> y = parseNumber<float>(w[at + 1], -kLimit, kLimit);
+  if (!x || !y) return false;
+  out = {*x, *y};
+  return true;
 }
 
+const std::string kPositionRule = " as two numbers within +-" + std::to_string(static_cast<int>(kCoordinateLimit));
+
 std::optional<InputEvent> parseTouch(const std::vector<std::string_view>& w, std::string& error) {
-  int finger = 0;
+  std::optional<int> finger = w.size() > 1 ? parseNumber<int>(w[1], 0) : std::nullopt;
   Vec2 position;
   int phase = w.size() > 2 ? indexOf(kPhaseNames, w[2]) : -1;
-  if (w.size() < 2 || !parseNumber(w[1], finger) || finger < 0) {
+  if (!finger) {
     error = "expected a finger number after 'touch'";
   } else if (phase < 0) {
     error = "expected a phase (began, moved, stationary, ended, canceled)";
   } else if (!parsePosition(w, 3, position)) {
-    error = "expected the touch position as two numbers";
+    error = "expected the touch position" + kPositionRule;
   } else {
-    return InputEvent::touch(finger, static_cast<TouchPhase>(phase), position);
+    return InputEvent::touch(*finger, static_cast<TouchPhase>(phase), position);
   }
   return std::nullopt;
 }
@@ -77,7 +83,7 @@ std::optional<InputEvent> parseMouse(const std::vector<std::string_view>& w, std
   bool down = false;
   if (w.size() > 1 && w[1] == "move") {
     if (parsePosition(w, 2, position)) return InputEvent::mouseMove(position);
-    error = "expected the mouse position as two numbers";
+    error = "expected the mouse position" + kPositionRule;
   } else if (w.size() != 3 || !parseDirection(w[1], down) || indexOf(kButtonNames, w[2]) < 0) {
     error = "expected 'mouse move X Y' or 'mouse down|up left|middle|right'";
   } else {
@@ -98,7 +104,7 @@ std::optional<InputEvent> parseKey(std::string_view text, const std::vector<std:
   while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.remove_suffix(1);
   Key key = keyFromName(name);
   if (key == 0) {
-    error = "unknown key name '" + std::string(name) + "'";
+    error = "unknown key name " + log::quote(name);
     return std::nullopt;
   }
   return InputEvent::keyChange(key, down);
@@ -117,25 +123,25 @@ std::optional<InputEvent> parsePadButton(int pad, const std::vector<std::string_
 
 std::optional<InputEvent> parsePadAxis(int pad, const std::vector<std::string_view>& w, std::string& error) {
   int axis = w.size() > 3 ? indexOf(kPadAxisNames, w[3]) : -1;
-  float value = 0;
+  std::optional<float> value = w.size() == 5 ? parseNumber<float>(w[4], -1.0f, 1.0f) : std::nullopt;
   if (axis < 0) {
     error = "expected an axis (leftx, lefty, rightx, righty) after 'axis'";
-  } else if (w.size() != 5 || !parseNumber(w[4], value) || !(value >= -1.0f && value <= 1.0f)) {
-    error = "expected the axis position as one number from -1 to 1";  // NaN fails the range test too
+  } else if (!value) {
+    error = "expected the axis position as one number from -1 to 1";
   } else {
-    return InputEvent::padAxisMove(pad, static_cast<PadAxis>(axis), value);
+    return InputEvent::padAxisMove(pad, static_cast<PadAxis>(axis), *value);
   }
   return std::nullopt;
 }
 
 std::optional<InputEvent> parsePad(const std::vector<std::string_view>& w, std::string& error) {
-  int pad = 0;
-  if (w.size() < 3 || !parseNumber(w[1], pad) || pad < 0) {
+  std::optional<int> pad = w.size() >= 3 ? parseNumber<int>(w[1], 0) : std::nullopt;
+  if (!pad) {
     error = "expected a pad number after 'pad'";
     return std::nullopt;
   }
-  if (w[2] == "axis") return parsePadAxis(pad, w, error);
-  return parsePadButton(pad, w, error);
+  if (w[2] == "axis") return parsePadAxis(*pad, w, error);
+  return parsePadButton(*pad, w, error);
 }
 
 }  // namespace
@@ -210,7 +216,7 @@ std::optional<InputEvent> parseInputEvent(std::string_view text, std::string& er
   if (w[0] == "mouse") return parseMouse(w, error);
   if (w[0] == "key") return parseKey(text, w, error);
   if (w[0] == "pad") return parsePad(w, error);
-  error = "unknown device '" + std::string(w[0]) + "' (touch, mouse, key or pad)";
+  error = "unknown device " + log::quote(w[0]) + " (touch, mouse, key or pad)";
   return std::nullopt;
 }
 

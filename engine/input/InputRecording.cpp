@@ -1,9 +1,9 @@
 #include "engine/input/InputRecording.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 
 namespace eng {
 namespace {
@@ -17,10 +17,11 @@ std::string_view trimmed(std::string_view text) {
 
 /// Splits "120 touch ..." into the frame number and the event text.
 bool splitFrame(std::string_view line, std::uint64_t& frame, std::string_view& rest) {
-  auto result = std::from_chars(line.data(), line.data() + line.size(), frame);
-  if (result.ec != std::errc() || result.ptr == line.data() + line.size()) return false;
-  if (*result.ptr != ' ' && *result.ptr != '\t') return false;
-  rest = line.substr(static_cast<std::size_t>(result.ptr - line.data()));
+  const std::size_t blank = std::min(line.find(' '), line.find('\t'));
+  std::optional<std::uint64_t> number = parseNumber<std::uint64_t>(line.substr(0, blank));
+  if (!number || blank == std::string_view::npos) return false;
+  frame = *number;
+  rest = line.substr(blank);
   return true;
 }
 
@@ -56,9 +57,11 @@ void InputRecorder::flush() {
 
 bool InputPlayback::load(const std::filesystem::path& file) {
   stop();
+  std::error_code ec;
   std::ifstream in(file);
-  if (!in.is_open()) {
-    log::error("input: cannot read the recording ", file.string());
+  if (!in.is_open() || !std::filesystem::is_regular_file(file, ec)) {  // a folder opens, and reads nothing
+    log::error("input: cannot read the recording ", file.string(),
+               std::filesystem::is_directory(file, ec) ? " (it is a folder)" : "");
     return false;
   }
   std::string line;
@@ -71,7 +74,7 @@ bool InputPlayback::load(const std::filesystem::path& file) {
     std::optional<InputEvent> event;
     if (splitFrame(text, frame, rest)) event = parseInputEvent(rest, error);
     if (!event) {
-      log::warn(file.string(), ":", number, ": ", error, " in \"", text, "\"; line skipped");
+      log::warn(file.string(), ":", number, ": ", error, " in ", log::quote(text), "; line skipped");
       continue;
     }
     events_.emplace_back(frame, *event);

@@ -58,7 +58,7 @@ void Collider::followObject() {
   if (!ownsBody_ || body_ == nullptr) return;
   const GameObject& o = gameObject();
   if (o.position() == syncedPosition_ && o.rotation() == syncedRotation_) return;
-  body_->SetTransform(toB2(o.position()), o.rotation() * kDegToRad);
+  body_->SetTransform(toB2(o.position()), toB2Angle(o.rotation()));
   syncedPosition_ = o.position();
   syncedRotation_ = o.rotation();
 }

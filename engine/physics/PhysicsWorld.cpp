@@ -13,6 +13,13 @@
 #include "engine/physics/TilemapCollider.h"
 
 namespace eng {
+
+float finiteForBox2D(float value) {
+  static bool told = false;
+  if (!told) log::error("physics: a non-finite number (", value, ") was about to reach Box2D; 0 is used instead");
+  told = true;
+  return 0;
+}
 namespace {
 
 constexpr int kVelocityIterations = 8;
@@ -153,9 +160,9 @@ void PhysicsWorld::createBox2DBody(Rigidbody& body) {
   def.type = body.type_ == BodyType::Dynamic ? b2_dynamicBody
              : body.type_ == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody;
   def.position = toB2(o.position());
-  def.angle = o.rotation() * kDegToRad;
+  def.angle = toB2Angle(o.rotation());
   def.linearVelocity = toB2(body.velocity_);
-  def.angularVelocity = body.angularVelocity_ * kDegToRad;
+  def.angularVelocity = toB2Angle(body.angularVelocity_);
   def.linearDamping = body.linearDrag_;
   def.angularDamping = body.angularDrag_;
   def.gravityScale = body.gravityScale_;
@@ -392,7 +399,7 @@ void PhysicsWorld::syncMovedObjects() {
     Vec2 p = o.position();
     float r = o.rotation();
     if (p == rb->syncedPosition_ && r == rb->syncedRotation_) continue;
-    rb->body_->SetTransform(toB2(p), r * kDegToRad);
+    rb->body_->SetTransform(toB2(p), toB2Angle(r));
     rb->syncedPosition_ = p;
     rb->syncedRotation_ = r;
   }

@@ -11,7 +11,7 @@
 namespace eng {
 
 inline b2Transform poseOf(const GameObject& object) {
-  return b2Transform(toB2(object.position()), b2Rot(object.rotation() * kDegToRad));
+  return b2Transform(toB2(object.position()), b2Rot(toB2Angle(object.rotation())));
 }
 
 /// Each fixture of the world's broad phase that a box query meets; return false to stop.

@@ -39,7 +39,7 @@ float Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::setAngularVelocity(float degreesPerSecond) {
-  if (body_) body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
+  if (body_) body_->SetAngularVelocity(toB2Angle(degreesPerSecond));
   else angularVelocity_ = degreesPerSecond;
 }
 
@@ -61,7 +61,7 @@ float Rigidbody::rotation() const { return body_ ? body_->GetAngle() * kRadToDeg
 void Rigidbody::setRotation(float degrees) {
   gameObject().setRotation(degrees);
   if (body_ == nullptr) return;
-  body_->SetTransform(body_->GetPosition(), degrees * kDegToRad);
+  body_->SetTransform(body_->GetPosition(), toB2Angle(degrees));
   syncedRotation_ = gameObject().rotation();
 }
 
@@ -78,8 +78,8 @@ void Rigidbody::addForce(Vec2 force, ForceMode mode) {
 
 void Rigidbody::addTorque(float torque, ForceMode mode) {
   if (body_ != nullptr) {
-    if (mode == ForceMode::Force) body_->ApplyTorque(torque, true);
-    else body_->ApplyAngularImpulse(torque, true);
+    if (mode == ForceMode::Force) body_->ApplyTorque(b2Finite(torque), true);
+    else body_->ApplyAngularImpulse(b2Finite(torque), true);
   } else if (mode == ForceMode::Force) {
     torque_ += torque;
   } else if (handInertia_ > 0 && !freezeRotation_) {
@@ -89,7 +89,7 @@ void Rigidbody::addTorque(float torque, ForceMode mode) {
 
 void Rigidbody::setGravityScale(float scale) {
   gravityScale_ = scale;
-  if (body_) body_->SetGravityScale(scale);
+  if (body_) body_->SetGravityScale(b2Finite(scale));
 }
 
 float Rigidbody::mass() const {
@@ -110,12 +110,12 @@ void Rigidbody::setFreezeRotation(bool freeze) {
 
 void Rigidbody::setLinearDrag(float drag) {
   linearDrag_ = drag;
-  if (body_) body_->SetLinearDamping(drag);
+  if (body_) body_->SetLinearDamping(b2Finite(drag));
 }
 
 void Rigidbody::setAngularDrag(float drag) {
   angularDrag_ = drag;
-  if (body_) body_->SetAngularDamping(drag);
+  if (body_) body_->SetAngularDamping(b2Finite(drag));
 }
 
 void Rigidbody::setSimulated(bool simulated) {

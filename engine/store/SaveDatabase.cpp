@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 
 namespace eng {
 
@@ -93,7 +94,8 @@ std::optional<StoreValue> decodeValue(std::string_view type, sqlite3_stmt* s, in
     sqlite3_int64 v = sqlite3_column_int64(s, column);
     if (v >= INT_MIN && v <= INT_MAX) return static_cast<int>(v);
   } else if (type == "float" && number) {
-    return static_cast<float>(sqlite3_column_double(s, column));
+    // A hand-edited store may hold 1e999 (infinity) or a double beyond a float.
+    if (std::optional<float> v = checkedNumber<float>(sqlite3_column_double(s, column))) return *v;
   } else if (type == "bool" && kind == SQLITE_INTEGER) {
     return sqlite3_column_int64(s, column) != 0;
   } else if (type == "string" && kind == SQLITE_TEXT) {
@@ -117,8 +119,8 @@ Problem readRows(sqlite3* db, const fs::path& path, std::vector<StoredRow>& rows
     if (auto value = decodeValue(type, raw, 3)) {
       rows.push_back({std::move(file), std::move(key), std::move(*value)});
     } else {
-      log::warn("store: ", path, ": key \"", key, "\" of file \"", file, "\" holds no valid ", type,
-                " value; ignored");
+      log::warn("store: ", path, ": key ", log::quote(key), " of file ", log::quote(file), " holds no valid ",
+                log::quote(type), " value; ignored");
     }
   }
   return code == SQLITE_DONE ? Problem{} : sqliteProblem(db, code, "reading the saved values");

@@ -6,6 +6,8 @@
 
 #include "engine/app/Options.h"
 #include "engine/app/WebAddress.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempDir.h"
 
 using namespace eng;
 
@@ -45,6 +47,38 @@ TEST(OptionsTest, RejectsBadFlagsInOneLine) {
     EXPECT_NE(error.find(c.error), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos);
   }
+}
+
+TEST(OptionsTest, FilesAndFoldersThatCannotServeTheirFlagAreNamedUpFront) {
+  eng::testing::TempDir dir{"orbit-options"};
+  const std::string root = dir.path().string();
+  eng::testing::writeFile(dir.path() / "file.txt", "1 key down A\n");
+  struct Case {
+    std::vector<std::string> args;
+    const char* problem;  // nullptr: the paths are good
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"--input", root}, "is a folder, not a file"},
+           {{"--input", root + "/none.txt"}, "does not exist"},
+           {{"--screenshot", root + "/missing/shot.png"}, "is in a folder that does not exist"},
+           {{"--record", root + "/missing/run.txt"}, "is in a folder that does not exist"},
+           {{"--screenshot", root}, "is a folder, not a file"},
+           {{"--data-dir", root + "/file.txt"}, "is a file, not a folder"},
+           {{"--data-dir", root + "/file.txt/save"}, "is inside a file, not a folder"},
+           {{"--input", root + "/file.txt", "--record", root + "/run.txt", "--data-dir", root + "/new/deeper"}, nullptr},
+           {{"--data-dir", root + "/new", "--screenshot", root + "/new/shot.png"}, nullptr},  // made at the start
+       }) {
+    ParsedOptions parsed = parseOptions(c.args);
+    ASSERT_EQ(parsed.error, "");
+    const std::string problem = checkPaths(parsed.options, "game");
+    if (c.problem == nullptr) {
+      EXPECT_EQ(problem, "") << c.args[1];
+      continue;
+    }
+    EXPECT_NE(problem.find(c.args[0] + " \"" + c.args[1] + "\" " + c.problem), std::string::npos) << problem;
+    EXPECT_EQ(problem.find('\n'), std::string::npos);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "new")) << "checking creates nothing";
 }
 
 TEST(OptionsTest, HelpListsEveryFlag) {

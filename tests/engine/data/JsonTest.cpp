@@ -50,6 +50,18 @@ TEST(Json, MalformedTextLogsOneLineWithLineAndColumn) {
   }
 }
 
+// Many readers take a number as it is (gravity, gradients, particles): none may get one that
+// is infinity as a float. (1e999, beyond a double, makes the text malformed.)
+TEST(Json, NumbersBeyondAFloatReadAsNullWithALine) {
+  log::Capture logged;
+  auto v = parseJson(R"({"gravity": [0, -1e300], "far": 1e39, "near": -3e38})", "settings.json");
+  ASSERT_TRUE(v);
+  EXPECT_TRUE((*v->find("gravity"))[1].isNull());
+  EXPECT_TRUE(v->find("far")->isNull());
+  EXPECT_FLOAT_EQ(static_cast<float>(v->getNumber("near")), -3e38f);
+  EXPECT_EQ(logged.count("settings.json: the number "), 2u);
+}
+
 TEST(Json, MissingFileIsReported) {
   eng::testing::TempDir dir;
   log::Capture capture;

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -6,9 +8,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/input/InputEvent.h"
 #include "tests/support/Files.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestGame.h"
 
 using namespace eng;
 using namespace eng::testing;
@@ -164,11 +168,45 @@ TEST(PadLines, ReadBackOrAreRefused) {
 TEST_F(Recording, MissingFilesAreReportedAndRefused) {
   log::Capture logged;
   EXPECT_FALSE(input.startPlayback(dir.path() / "none.txt"));
+  EXPECT_FALSE(input.startPlayback(dir.path())) << "a folder opens as a file that reads nothing";
   EXPECT_FALSE(input.playingBack());
   EXPECT_FALSE(input.startRecording(dir.path() / "no-folder" / "run.txt"));
   EXPECT_TRUE(logged.contains("none.txt"));
+  EXPECT_TRUE(logged.contains("(it is a folder)"));
   EXPECT_TRUE(logged.contains("no-folder"));
   frame();  // and the frame runs as usual
+}
+
+TEST_F(Recording, HostileLinesAreQuotedEscapedAndCut) {
+  const auto file = dir.path() / "hostile.txt";
+  writeFile(file, std::string("1 key down \x1b[2J\x1b]0;owned\x07\n") + std::string("2 wiggle \0zero\r\n", 16) + "3 touch " +
+                      std::string(1 << 20, 'x') + "\n");
+  log::Capture logged;
+  ASSERT_TRUE(input.startPlayback(file));
+  ASSERT_EQ(logged.count(file.string()), 3u);
+  for (const std::string& line : logged.lines()) {
+    EXPECT_LT(line.size(), file.string().size() + 300) << "a long line is cut";
+    EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+        << line;
+  }
+  EXPECT_TRUE(logged.contains("\\x1b[2J\\x1b]0;owned\\x07")) << logged.lines()[0];
+  EXPECT_TRUE(logged.contains("wiggle \\x00zero")) << logged.lines()[1];
+  EXPECT_TRUE(logged.contains("(1048584 bytes)")) << logged.lines()[2];
+}
+
+TEST(RecordedInputInPlay, NonFiniteNumbersNeverReachTheGame) {
+  TempDir dir{"orbit-input"};
+  const auto file = writeFile(dir.path() / "nan.txt",
+                              "5 touch 0 began 100 200\n6 touch 0 moved nan 200\n7 mouse move nan nan\n"
+                              "8 mouse down left\n9 touch 0 moved inf -inf\n10 touch 0 ended 100 200\n"
+                              "11 mouse up left\n");
+  log::Capture logged;
+  TestGame game({.scene = "inGame", .input = file});
+  game.step(40);  // the game used to abort in Box2D here
+  EXPECT_EQ(logged.count(file.string() + ":"), 3u);
+  GameObject* player = game.engine().findWithTag("Player");
+  ASSERT_NE(player, nullptr);
+  EXPECT_TRUE(std::isfinite(player->position().x) && std::isfinite(player->position().y));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include "PhysicsFixture.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
 
 namespace eng::test {
 namespace {
@@ -244,6 +247,24 @@ TEST_F(Projectiles, BecomeBox2DBodiesWhenGivenASolidCollider) {
   rb->setBodyType(BodyType::Kinematic);
   circle->setTrigger(true);
   EXPECT_FALSE(rb->isHandMoved());  // only dynamic bodies are moved by hand
+}
+
+TEST_F(Bodies, NonFiniteNumbersNeverReachBox2D) {
+  log::Capture logged;
+  Rigidbody* moving = body("moving", {0, 0});
+  withCollider<BoxCollider>(moving);
+  step();
+  moving->setVelocity({std::nanf(""), 1});
+  moving->addTorque(INFINITY);
+  Rigidbody* bornBad = body("bornBad", {INFINITY, std::nanf("")});  // a body made at a bad place
+  withCollider<CircleCollider>(bornBad);
+  bornBad->gameObject().setRotation(std::nanf(""));
+  step(3);
+  for (Rigidbody* rb : {moving, bornBad}) {
+    EXPECT_TRUE(std::isfinite(rb->position().x) && std::isfinite(rb->position().y)) << rb->gameObject().name();
+    EXPECT_TRUE(std::isfinite(rb->velocity().x) && std::isfinite(rb->velocity().y)) << rb->gameObject().name();
+  }
+  EXPECT_EQ(logged.count("non-finite"), 1u) << "said once a run";
 }
 
 }  // namespace
