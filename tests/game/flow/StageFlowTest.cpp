@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/ui/UIText.h"
 #include "game/flow/StageData.h"
+#include "game/flow/StartStages.h"
 #include "game/player/PlayerMove.h"
 #include "game/ui/GameSetting.h"
 #include "tests/support/Files.h"
