@@ -193,8 +193,7 @@ void StageManager::SaveRun(int stageNumber) {
 }
 
 void StageManager::Save(SaveMoment moment) {
-  const bool allowed = moment == SaveMoment::PlayStage ? saving_ == Saving::Run : saving_ != Saving::Nothing;
-  if (!allowed) return;
+  if (saving_ == Saving::Nothing) return;
   if (const StatusRecords* all = records()) all->save(moment);
 }
 

@@ -92,7 +92,7 @@ class StageManager : public SceneSingleton<StageManager> {
   void ReturnToHub();
   /// Saves the run's records with the stage reached (-1: none, the way back to the hub).
   void SaveRun(int stageNumber);
-  /// Saves the records written at that moment, unless a death or the reset forbids it.
+  /// Saves the records written at that moment, unless the full reset forbids it.
   void Save(SaveMoment moment);
   /// The game's status records; nullptr, with a log line, when the engine has none.
   const StatusRecords* records() const;
