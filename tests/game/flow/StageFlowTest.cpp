@@ -9,7 +9,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/ui/UIText.h"
 #include "game/flow/StageData.h"
-#include "game/flow/StartStages.h"
 #include "game/player/PlayerMove.h"
 #include "game/ui/GameSetting.h"
 #include "tests/support/Files.h"
@@ -31,18 +30,6 @@ TEST_P(HubMapping, SavedProgressPicksTheHubStage) {
 INSTANTIATE_TEST_SUITE_P(Table, HubMapping,
                          ::testing::Values(std::pair{0, 0}, std::pair{1, 0}, std::pair{2, 1}, std::pair{99, 1},
                                            std::pair{100, 0}));  // no range holds 100: the first entry
-
-TEST(StartStagesTest, ATableWithoutAMatchingRangeGivesItsFirstEntry) {
-  eng::testing::TestGame game;
-  game::StartStage table;
-  table.data = {{{3, 4}, 7}, {{5, 9}, 2}};
-  game::StartStages stages;
-  stages.startstageData = game::AssetRef<game::StartStage>::of("test", &table);
-  EXPECT_EQ(stages.GetStartStageNumber(4), 7);
-  EXPECT_EQ(stages.GetStartStageNumber(5), 2);
-  EXPECT_EQ(stages.GetStartStageNumber(0), 7);
-  EXPECT_EQ(stages.GetStartStageNumber(10), 7);
-}
 
 TEST_F(FlowTest, AStageChangeSweepsTheOldStagesObjectsButNotThePlayerOrTakeablePickups) {
   open("inGame");
