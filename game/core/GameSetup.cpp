@@ -1,7 +1,8 @@
 #include "game/core/GameSetup.h"
 
+#include <memory>
+
 #include "game/core/Registration.h"
-#include "game/core/RunState.h"
 
 namespace game {
 
@@ -22,7 +23,14 @@ eng::GameSetup gameSetup() {
     registerItemComponents(registry);
   };
   setup.prepare = [](eng::Engine& engine) {
-    startNewRun();
+    // The records live as long as the app: a new engine (the program, or a test's game) starts
+    // them at a new game's values.
+    auto& records = engine.addSystem(std::make_unique<StatusRecords>(engine));
+    registerPlayerRecords(records);
+    registerWeaponRecords(records);
+    registerItemRecords(records);
+    registerWorldRecords(records);
+    records.startNewRun();
     if (eng::RunReport* report = engine.get<eng::RunReport>()) registerReportSections(*report);
   };
   return setup;

@@ -1,8 +1,9 @@
 #pragma once
-// Each subsystem registers its component types (and the fields data may set) in its own file;
-// the game setup calls them all, and fills the run report.
+// Each subsystem registers its component types (and the fields data may set) and its status
+// records in its own files; the game setup calls them all, and fills the run report.
 #include "engine/app/RunReport.h"
 #include "engine/data/ComponentRegistry.h"
+#include "game/core/StatusRecords.h"
 
 namespace game {
 
@@ -15,6 +16,13 @@ void registerUiComponents(eng::ComponentRegistry& registry);
 void registerWorldComponents(eng::ComponentRegistry& registry);
 void registerWeaponComponents(eng::ComponentRegistry& registry);
 void registerItemComponents(eng::ComponentRegistry& registry);
+
+// The status records, in the order the saves walk them: the player's, the weapons', the items',
+// the world's.
+void registerPlayerRecords(StatusRecords& records);
+void registerWeaponRecords(StatusRecords& records);
+void registerItemRecords(StatusRecords& records);
+void registerWorldRecords(StatusRecords& records);
 
 /// The game's members of the run report (--report): the stage, the player, and what the run has
 /// gathered. A subsystem that has something to report adds one section here.

@@ -2,6 +2,7 @@
 #include "game/flow/CameraWindow.h"
 #include "game/flow/StageDevKeys.h"
 #include "game/flow/StageManager.h"
+#include "game/flow/StartStages.h"
 
 template <>
 struct eng::FieldCodec<game::StageManager::Stagename> {

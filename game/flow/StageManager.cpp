@@ -4,15 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
-#include "game/core/SaveStore.h"
-#include "game/items/JewelUnitStatus.h"
-#include "game/items/TradeSystemStatus.h"
-#include "game/player/PlayerHealthStatus.h"
-#include "game/player/PlayerMoveStatus.h"
-#include "game/player/PlayerStyle.h"
+#include "engine/store/Store.h"
+#include "game/core/Vocabulary.h"
+#include "game/flow/StartStages.h"
 #include "game/ui/SoundPlayer.h"
-#include "game/weapons/InventoryManager.h"
-#include "game/world/WeatherManager.h"
 
 namespace game {
 namespace {
@@ -22,22 +17,14 @@ constexpr std::array<int, 6> kSweptLayers = {7, 8, 9, 10, 14, 15};
 
 constexpr eng::Vec2 kHubCamera{0, 10};
 
-void saveWeather() {
-  if (WeatherManager* weather = WeatherManager::Instance()) weather->Save();
-}
-
-void saveInventory() {
-  if (InventoryManager* inventory = InventoryManager::Instance()) inventory->SavetheInventoryData();
-}
-
 }  // namespace
 
 void StageManager::awake() {
   defineCall("LoadStartScene", [this] { LoadStartScene(); });
   defineCall("StarttheGame", [this] { StarttheGame(); });
   // A hand-edited negative stage number starts from the first stage.
-  n = std::max(saveStore().getInt("LastLoadedStage", 0), 0);
-  if (inHub()) n = HubStage(n);
+  stageNumber_ = std::max(engine().get<eng::Store>()->getInt(SaveKeys::LastLoadedStage, 0), 0);
+  if (inHub()) stageNumber_ = HubStage(stageNumber_);
 }
 
 int StageManager::HubStage(int progress) const {
@@ -59,7 +46,7 @@ void StageManager::start() {
   Player = engine().findWithTag("Player");
   if (eng::GameObject* camera = engine().findWithTag("MainCamera")) cam = camera->getComponent<eng::Camera>();
   if (!inHub()) showCaption(saved, false);
-  startSequence(cor(n, false));
+  startSequence(LoadStage(stageNumber_, false));
 }
 
 bool StageManager::inHub() const { return engine().scene().name() == kHubScene; }
@@ -71,24 +58,27 @@ const StageData* StageManager::stage(int stageNumber) const {
   return stages->data[static_cast<std::size_t>(stageNumber)];
 }
 
-void StageManager::SetStage(int stageNumber, bool FadeInAnimation) { startSequence(cor(stageNumber, FadeInAnimation)); }
+void StageManager::SetStage(int stageNumber, bool FadeInAnimation) {
+  startSequence(LoadStage(stageNumber, FadeInAnimation));
+}
 
-void StageManager::StarttheGame() { startSequence(stg()); }
+void StageManager::StarttheGame() { startSequence(OpenPlayScene()); }
 
 void StageManager::SetRange(int stageNumber) {
   const StageData* data = stage(stageNumber);
-  // Frames in which n names no stage (on the way back to the hub) keep the last ranges.
-  if (!data || p < 0 || p >= static_cast<int>(data->pattern.size())) return;
-  const StageData::Pattern& pattern = data->pattern[static_cast<std::size_t>(p)];
-  float s = cam ? cam->halfHeight : 9.0f;
-  float a = 16.0f / 9.0f;
+  // Frames in which the number names no stage (on the way back to the hub) keep the last ranges.
+  if (!data || variant_ < 0 || variant_ >= static_cast<int>(data->pattern.size())) return;
+  const StageData::Pattern& pattern = data->pattern[static_cast<std::size_t>(variant_)];
+  const float halfHeight = cam ? cam->halfHeight : 9.0f;
+  float aspect = 16.0f / 9.0f;
   if (eng::Renderer* renderer = engine().get<eng::Renderer>(); renderer && renderer->height() > 0) {
-    a = static_cast<float>(renderer->width()) / static_cast<float>(renderer->height());
+    aspect = static_cast<float>(renderer->width()) / static_cast<float>(renderer->height());
   }
-  MOVmin = pattern.min;
-  MOVmax = pattern.max;
-  CAMmin = {pattern.min.x + a * s, pattern.min.y + s};
-  CAMmax = {pattern.max.x - a * s, pattern.max.y - s};
+  const float halfWidth = aspect * halfHeight;
+  movementMin_ = pattern.min;
+  movementMax_ = pattern.max;
+  cameraMin_ = {pattern.min.x + halfWidth, pattern.min.y + halfHeight};
+  cameraMax_ = {pattern.max.x - halfWidth, pattern.max.y - halfHeight};
 }
 
 void StageManager::setPanelAlpha(float a) {
@@ -139,9 +129,9 @@ eng::Sequence StageManager::Ramp(float from, float to, bool reachEnd, std::funct
   }
 }
 
-eng::Sequence StageManager::cor(int stageNumber, bool f) {
+eng::Sequence StageManager::LoadStage(int stageNumber, bool fadeOut) {
   if (stageNumber >= stageCount()) stageNumber = -1;
-  if (f) co_await FadeOut();
+  if (fadeOut) co_await FadeOut();
   if (fadepanel) fadepanel->gameObject().setActive(true);
   setPanelAlpha(1);
   showCaption(loading, true);
@@ -155,10 +145,10 @@ eng::Sequence StageManager::cor(int stageNumber, bool f) {
     co_return;
   }
   if (data) {
-    n = stageNumber;
-    p = engine().random().range(0, static_cast<int>(data->pattern.size()));
+    stageNumber_ = stageNumber;
+    variant_ = engine().random().range(0, static_cast<int>(data->pattern.size()));
     if (!inHub()) SaveRun(stageNumber);
-    SaveLook();
+    Save(SaveMoment::AnyStage);
     PlaceStage(*data);
   }
   co_await eng::seconds(0.5);
@@ -184,29 +174,27 @@ bool StageManager::HubWithoutStages() const {
 void StageManager::ReturnToHub() {
   if (stageCount() == 0) eng::log::error("StageManager: the stage list has no playable stage; back to the hub");
   SaveRun(-1);
-  SaveLook();
+  Save(SaveMoment::AnyStage);
   engine().loadScene(kHubScene);
+}
+
+const StatusRecords* StageManager::records() const {
+  const StatusRecords* records = engine().get<StatusRecords>();
+  if (!records) eng::log::error("StageManager: the game has no status records; nothing saved or deleted");
+  return records;
 }
 
 void StageManager::SaveRun(int stageNumber) {
   if (saving_ != Saving::Run) return;
-  PlayerHealth_Status::Save();
-  PlayerMove_Status::Save();
-  saveInventory();
-  JewelUnit_Status::Save();
-  TradeSystem_Status::Save();
-  if (stageNumber < 0) saveStore().deleteKey("LastLoadedStage");
-  else saveStore().setInt("LastLoadedStage", stageNumber);
+  Save(SaveMoment::PlayStage);
+  eng::Store& store = *engine().get<eng::Store>();
+  if (stageNumber < 0) store.deleteKey(SaveKeys::LastLoadedStage);
+  else store.setInt(SaveKeys::LastLoadedStage, stageNumber);
 }
 
-void StageManager::SaveLook() {
+void StageManager::Save(SaveMoment moment) {
   if (saving_ == Saving::Nothing) return;
-  PlayerStyle::Save();
-  saveWeather();
-}
-
-void StageManager::SaveWeather() {
-  if (saving_ != Saving::Nothing) saveWeather();
+  if (const StatusRecords* all = records()) all->save(moment);
 }
 
 void StageManager::PlaceStage(const StageData& data) {
@@ -220,9 +208,9 @@ void StageManager::PlaceStage(const StageData& data) {
   }
   if (currentlyStage) engine().destroy(currentlyStage.get());
   SweepStageObjects();
-  const std::string& layout = data.pattern[static_cast<std::size_t>(p)].stage;
+  const std::string& layout = data.pattern[static_cast<std::size_t>(variant_)].stage;
   currentlyStage = engine().instantiate(layout);
-  SetRange(n);
+  SetRange(stageNumber_);
   if (data.music) {
     if (SoundPlayer* sound = SoundPlayer::Instance()) sound->PlayMusic(data.music);
   }
@@ -270,52 +258,38 @@ eng::Sequence StageManager::StageNameAnimation() {
   setAlpha(0);
 }
 
-eng::Sequence StageManager::stg() {
+eng::Sequence StageManager::OpenPlayScene() {
   co_await FadeOut();
   setPanelAlpha(1);
-  saveWeather();
-  PlayerStyle::Save();
+  Save(SaveMoment::HubStart);
   engine().loadScene(kPlayScene);
 }
 
 void StageManager::Dead() {
-  eng::Store& store = saveStore();
-  store.deleteKey("PlayerHp");
-  store.deleteKey("LastLoadedStage");
-  store.deleteKey("Equipments");
-  store.deleteFile("jewel");
+  engine().get<eng::Store>()->deleteKey(SaveKeys::LastLoadedStage);
+  if (const StatusRecords* all = records()) all->forgetLostRun();
   if (saving_ == Saving::Run) saving_ = Saving::LookOnly;
   startSequence(SavedText());
   invoke("LoadStartScene", 10);
 }
 
 void StageManager::Clear() {
-  eng::Store& store = saveStore();
-  for (const char* key : {"PlayerMaxHp", "PlayerHp", "PlayerRecoveryPower", "PlayerSpeed", "PlayerJumpPower",
-                          "LastLoadedStage", "Equipments", "Dusts", "Equipments_MaxSlot"}) {
+  eng::Store& store = *engine().get<eng::Store>();
+  // The stage reached, and what older builds saved and no record writes any more.
+  for (std::string_view key : {SaveKeys::LastLoadedStage, SaveKeys::PlayerRecoveryPower, SaveKeys::Dusts}) {
     store.deleteKey(key);
   }
-  store.deleteFile("jewel");
-  for (const char* key : {"coin", "timeofDay", "WeatherStatus"}) store.deleteKey(key);
-  store.deleteFile("Resistance");
-  PlayerStyle::DeleteSaveFile();
+  if (const StatusRecords* all = records()) all->erase();
   saving_ = Saving::Nothing;
   startSequence(SavedText());
   invoke("LoadStartScene", 1);
 }
 
 void StageManager::LoadStartScene() {
-  saveStore().deleteKey("PlayerHp");
-  SaveWeather();
+  // The hub opens on a lost run: its losses are deleted once more, so the next run starts afresh.
+  if (const StatusRecords* all = records()) all->forgetLostRun();
+  Save(SaveMoment::LeavingForHub);
   engine().loadScene(kHubScene);
-}
-
-int StartStages::GetStartStageNumber(int number) const {
-  if (!startstageData || startstageData->data.empty()) return 0;
-  for (const StartStage::Data& entry : startstageData->data) {
-    if (entry.stagerange.min <= number && number <= entry.stagerange.max) return entry.StartStageNumber;
-  }
-  return startstageData->data.front().StartStageNumber;
 }
 
 }  // namespace game

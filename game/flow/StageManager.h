@@ -12,6 +12,7 @@
 #include "engine/render/ui/UIText.h"
 #include "game/core/DataAsset.h"
 #include "game/core/SceneSingleton.h"
+#include "game/core/StatusRecords.h"
 #include "game/flow/StageData.h"
 #include "game/ui/LocalizedString.h"
 
@@ -45,7 +46,7 @@ class StageManager : public SceneSingleton<StageManager> {
   void awake() override;
   void start() override;
   void update() override {
-    SetRange(n);
+    SetRange(stageNumber_);
     WriteStageName();
   }
 
@@ -55,19 +56,19 @@ class StageManager : public SceneSingleton<StageManager> {
   void Clear();
   void LoadStartScene();
   void SetRange(int stageNumber);
-  eng::Vec2 GetMin() const { return MOVmin; }
-  eng::Vec2 GetMax() const { return MOVmax; }
-  eng::Vec2 GetCameraMin() const { return CAMmin; }
-  eng::Vec2 GetCameraMax() const { return CAMmax; }
-  int currentStage() const { return n; }
-  int currentVariant() const { return p; }
+  eng::Vec2 GetMin() const { return movementMin_; }
+  eng::Vec2 GetMax() const { return movementMax_; }
+  eng::Vec2 GetCameraMin() const { return cameraMin_; }
+  eng::Vec2 GetCameraMax() const { return cameraMax_; }
+  int currentStage() const { return stageNumber_; }
+  int currentVariant() const { return variant_; }
   /// The stage now shown; nullptr on the way back to the hub.
-  const StageData* currentStageData() const { return stage(n); }
+  const StageData* currentStageData() const { return stage(stageNumber_); }
   int stageCount() const;
 
  private:
-  eng::Sequence cor(int stageNumber, bool f);
-  eng::Sequence stg();
+  eng::Sequence LoadStage(int stageNumber, bool fadeOut);
+  eng::Sequence OpenPlayScene();
   eng::Sequence SavedText();
   eng::Sequence StageNameAnimation();
   /// Darkens the panel to black from the opacity it shows now (a fade-in still running hands
@@ -79,8 +80,8 @@ class StageManager : public SceneSingleton<StageManager> {
   /// early when show answers false.
   eng::Sequence Ramp(float from, float to, bool reachEnd, std::function<bool(float)> show);
 
-  // What may still be written: the whole run; after a death only the body style and the
-  // weather (the run is lost); after a full reset nothing.
+  // What may still be written: the whole run; after a death only what is not the run's
+  // progress (the run is lost); after a full reset nothing.
   enum class Saving { Run, LookOnly, Nothing };
 
   bool inHub() const;
@@ -91,8 +92,10 @@ class StageManager : public SceneSingleton<StageManager> {
   void ReturnToHub();
   /// Saves the run's records with the stage reached (-1: none, the way back to the hub).
   void SaveRun(int stageNumber);
-  void SaveLook();
-  void SaveWeather();
+  /// Saves the records written at that moment, unless the full reset forbids it.
+  void Save(SaveMoment moment);
+  /// The game's status records; nullptr, with a log line, when the engine has none.
+  const StatusRecords* records() const;
   void PlaceStage(const StageData& data);
   void SweepStageObjects();
   void setPanelAlpha(float a);
@@ -103,22 +106,13 @@ class StageManager : public SceneSingleton<StageManager> {
   void WriteStageName();
   void showCaption(const eng::Ref<eng::UIText>& caption, bool shown);
 
-  eng::Vec2 MOVmin, MOVmax, CAMmin, CAMmax;
-  int n = 0;
-  int p = 0;
+  eng::Vec2 movementMin_, movementMax_, cameraMin_, cameraMax_;
+  int stageNumber_ = 0;
+  int variant_ = 0;  // the layout variant of the stage shown
   Saving saving_ = Saving::Run;
   LocalizedString shownName_;  // the display name of the stage on screen
   bool nameShown_ = false;
   int fade_ = 0;  // the latest fade owns the panel; an older one stops
-};
-
-/// The hub's table from saved progress to the hub stage it shows.
-class StartStages : public SceneSingleton<StartStages> {
- public:
-  AssetRef<StartStage> startstageData;
-
-  /// The first entry whose range holds the number; the first entry when none does.
-  int GetStartStageNumber(int number) const;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/core/Registration.h"
-#include "game/items/ProgressLoaders.h"
+#include "game/items/JewelUnit.h"
+#include "game/items/TradeSystemLoad.h"
 
 namespace game {
 

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "game/core/SaveStore.h"
+#include "engine/store/Store.h"
+#include "game/core/Vocabulary.h"
 
 namespace game {
 namespace {
 
-constexpr const char* kFile = "jewel";
-constexpr std::array<const char*, 4> kKeys = {"Ruby", "Diamond", "Sapphire", "Emerald"};
+constexpr std::array<std::string_view, 4> kKeys = {SaveKeys::Ruby, SaveKeys::Diamond, SaveKeys::Sapphire,
+                                                   SaveKeys::Emerald};
 
 bool isKind(Jewel jewel) { return jewel >= Jewel::Ruby && jewel < Jewel::Length; }
 
@@ -26,17 +27,19 @@ void JewelUnit_Status::Add(Jewel jewel) { set(jewel, count(jewel) + 1); }
 
 void JewelUnit_Status::Delete(Jewel jewel) { set(jewel, count(jewel) - 1); }
 
-void JewelUnit_Status::Save() {
-  for (std::size_t i = 0; i < kKeys.size(); ++i) saveStore().setInt(kKeys[i], counts_[i], kFile);
+void JewelUnit_Status::Save(eng::Store& store) {
+  for (std::size_t kind = 0; kind < kKeys.size(); ++kind) store.setInt(kKeys[kind], counts_[kind], SaveFiles::Jewel);
 }
 
-void JewelUnit_Status::Load() {
+void JewelUnit_Status::Load(const eng::Store& store) {
   // A hand-edited count outside 0..10 would turn a jewel's period negative: clamp it too.
-  for (std::size_t i = 0; i < kKeys.size(); ++i) set(static_cast<Jewel>(i), saveStore().getInt(kKeys[i], 0, kFile));
+  for (std::size_t kind = 0; kind < kKeys.size(); ++kind) {
+    set(static_cast<Jewel>(kind), store.getInt(kKeys[kind], 0, SaveFiles::Jewel));
+  }
 }
 
-void JewelUnit_Status::Delete() {
-  if (saveStore().hasFile(kFile)) saveStore().deleteFile(kFile);
+void JewelUnit_Status::Delete(eng::Store& store) {
+  if (store.hasFile(SaveFiles::Jewel)) store.deleteFile(SaveFiles::Jewel);
 }
 
 void JewelUnit_Status::MAXING() { counts_.fill(kMost); }

@@ -3,6 +3,10 @@
 // saved in the file "jewel" with the progress and lost at death.
 #include <array>
 
+namespace eng {
+class Store;
+}  // namespace eng
+
 namespace game {
 
 enum class Jewel { Ruby = 0, Diamond = 1, Sapphire = 2, Emerald = 3, Length = 4 };
@@ -26,11 +30,12 @@ class JewelUnit_Status {
   static bool isMax(Jewel jewel);
   static void Add(Jewel jewel);
   static void Delete(Jewel jewel);
-  static void Save();
+  static void StartNewRun() { counts_.fill(0); }
+  static void Save(eng::Store& store);
   /// Loads the four counts (default 0, kept within 0..10).
-  static void Load();
+  static void Load(const eng::Store& store);
   /// Deletes the file "jewel".
-  static void Delete();
+  static void Delete(eng::Store& store);
   static void MAXING();
 
  private:

@@ -1,7 +1,8 @@
 #include "game/items/TradeSystemStatus.h"
 
 #include "game/combat/DamagePopUp.h"
-#include "game/core/SaveStore.h"
+#include "engine/store/Store.h"
+#include "game/core/Vocabulary.h"
 
 namespace game {
 
@@ -15,10 +16,15 @@ void TradeSystem_Status::Decrease(int volume, eng::Vec2 position) {
   DamagePopUp::Show(volume, 0, position, kSpendColor);  // the price, not what could be taken
 }
 
-void TradeSystem_Status::Save() { saveStore().setInt("coin", coin_); }
+void TradeSystem_Status::StartNewRun() {
+  coin_ = 0;
+  FreeMode = false;
+}
 
-void TradeSystem_Status::Load() { coin(saveStore().getInt("coin", 0)); }
+void TradeSystem_Status::Save(eng::Store& store) { store.setInt(SaveKeys::Coin, coin_); }
 
-void TradeSystem_Status::Delete() { saveStore().deleteKey("coin"); }
+void TradeSystem_Status::Load(const eng::Store& store) { coin(store.getInt(SaveKeys::Coin, 0)); }
+
+void TradeSystem_Status::Delete(eng::Store& store) { store.deleteKey(SaveKeys::Coin); }
 
 }  // namespace game

@@ -3,6 +3,10 @@
 // the app; the coin count is saved with the progress.
 #include "engine/core/Math.h"
 
+namespace eng {
+class Store;
+}  // namespace eng
+
 namespace game {
 
 class TradeSystem_Status {
@@ -19,9 +23,11 @@ class TradeSystem_Status {
   static void Add(int volume, eng::Vec2 position);
   /// Spends coins (never below 0) and shows the price in magenta.
   static void Decrease(int volume, eng::Vec2 position);
-  static void Save();
-  static void Load();
-  static void Delete();
+  /// An empty purse and the trader asking prices.
+  static void StartNewRun();
+  static void Save(eng::Store& store);
+  static void Load(const eng::Store& store);
+  static void Delete(eng::Store& store);
   static void MAXING() { coin_ = 99999999; }
 
  private:

@@ -2,13 +2,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/store/Store.h"
 #include "game/flow/StageManager.h"
 #include "game/player/PlayerHealthStatus.h"
 #include "game/ui/SoundPlayer.h"
 
 namespace game {
 
-void PlayerHealth::start() { PlayerHealth_Status::Set(); }
+void PlayerHealth::start() { PlayerHealth_Status::Set(*engine().get<eng::Store>()); }
 
 void PlayerHealth::lateUpdate() {
   if (!PlayerHealth_Status::isDead() || send) return;

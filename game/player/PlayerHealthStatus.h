@@ -4,6 +4,10 @@
 #include "engine/core/Math.h"
 #include "game/combat/Element.h"
 
+namespace eng {
+class Store;
+}  // namespace eng
+
 namespace game {
 
 class PlayerHealth_Status {
@@ -21,10 +25,15 @@ class PlayerHealth_Status {
   static int Hp() { return hp_; }
   static void Hp(int value) { hp_ = value; }
 
+  /// A new game's health: the starting maximum, full, neutral resistances.
+  static void StartNewRun();
   /// Loads the maximum, the current hit points (full when absent) and the five resistances.
-  static void Set();
+  static void Set(const eng::Store& store);
   /// Saves "PlayerMaxHp", "PlayerHp" and the resistances in the file "Resistance".
-  static void Save();
+  static void Save(eng::Store& store);
+  /// A death loses the current hit points: the next run starts at full health.
+  static void ForgetHp(eng::Store& store);
+  static void Delete(eng::Store& store);
 
   static void AddMax(int volume);
   /// Heals and shows the amount in green at the position.

@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ui/UIButton.h"
+#include "engine/store/Store.h"
 #include "game/combat/CommonClass.h"
 #include "game/flow/StageManager.h"
 #include "game/player/PlayerMoveStatus.h"
@@ -33,7 +34,7 @@ void PlayerMove::awake() {
 }
 
 void PlayerMove::start() {
-  PlayerMove_Status::Set();
+  PlayerMove_Status::Set(*engine().get<eng::Store>());
   if (eng::GameObject* sprite = gameObject().findChild("Sprite")) aniSp = sprite->getComponent<AnimationSprite>();
 }
 

@@ -2,19 +2,32 @@
 
 #include <algorithm>
 
-#include "game/core/SaveStore.h"
+#include "engine/store/Store.h"
+#include "game/core/Vocabulary.h"
 
 namespace game {
 
-void PlayerMove_Status::Set() {
-  // A garbled store could hold a negative value; nothing moves backwards.
-  speed_ = std::clamp(saveStore().getInt("PlayerSpeed", 5), 0, maxSpeed);
-  jumpPower_ = std::clamp(saveStore().getInt("PlayerJumpPower", 8), 0, maxJumpPower);
+void PlayerMove_Status::StartNewRun() {
+  speed_ = kStartingSpeed;
+  jumpPower_ = kStartingJumpPower;
+  fixspeed = 0;
+  fixjumppower = 0;
 }
 
-void PlayerMove_Status::Save() {
-  saveStore().setInt("PlayerSpeed", speed_);
-  saveStore().setInt("PlayerJumpPower", jumpPower_);
+void PlayerMove_Status::Set(const eng::Store& store) {
+  // A garbled store could hold a negative value; nothing moves backwards.
+  speed_ = std::clamp(store.getInt(SaveKeys::PlayerSpeed, kStartingSpeed), 0, maxSpeed);
+  jumpPower_ = std::clamp(store.getInt(SaveKeys::PlayerJumpPower, kStartingJumpPower), 0, maxJumpPower);
+}
+
+void PlayerMove_Status::Save(eng::Store& store) {
+  store.setInt(SaveKeys::PlayerSpeed, speed_);
+  store.setInt(SaveKeys::PlayerJumpPower, jumpPower_);
+}
+
+void PlayerMove_Status::Delete(eng::Store& store) {
+  store.deleteKey(SaveKeys::PlayerSpeed);
+  store.deleteKey(SaveKeys::PlayerJumpPower);
 }
 
 void PlayerMove_Status::AddSpeed(int volume) { speed_ = std::min(speed_ + volume, maxSpeed); }

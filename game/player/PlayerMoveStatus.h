@@ -1,12 +1,18 @@
 #pragma once
 // The player's lasting movement numbers: running speed and jump power, each with a bonus the
 // emerald jewel sets every frame. Lives for the whole run of the app.
+namespace eng {
+class Store;
+}  // namespace eng
+
 namespace game {
 
 class PlayerMove_Status {
  public:
   static constexpr int maxSpeed = 8;
   static constexpr int maxJumpPower = 10;
+  static constexpr int kStartingSpeed = 5;
+  static constexpr int kStartingJumpPower = 8;
 
   static inline float fixspeed = 0;
   static inline float fixjumppower = 0;
@@ -16,9 +22,12 @@ class PlayerMove_Status {
   static int jumpPower() { return jumpPower_; }
   static void jumpPower(int value) { jumpPower_ = value; }
 
+  /// A new game's numbers, without the jewel's bonus.
+  static void StartNewRun();
   /// Loads "PlayerSpeed" (5, at most 8) and "PlayerJumpPower" (8, at most 10).
-  static void Set();
-  static void Save();
+  static void Set(const eng::Store& store);
+  static void Save(eng::Store& store);
+  static void Delete(eng::Store& store);
   static void AddSpeed(int volume);
   static void AddJumpPower(int volume);
   static bool speed_isMax() { return speed_ == maxSpeed; }
@@ -26,8 +35,8 @@ class PlayerMove_Status {
   static void MAXING();
 
  private:
-  static inline int speed_ = 5;
-  static inline int jumpPower_ = 8;
+  static inline int speed_ = kStartingSpeed;
+  static inline int jumpPower_ = kStartingJumpPower;
 };
 
 }  // namespace game

@@ -1,18 +1,17 @@
 #include "game/player/PlayerStyle.h"
 
-#include "game/core/SaveStore.h"
+#include "engine/core/Engine.h"
+#include "engine/store/Store.h"
+#include "game/core/Vocabulary.h"
 
 namespace game {
-namespace {
 
-constexpr const char* kFile = "PlayerStyle";
+void PlayerStyle::start() { Load(*engine().get<eng::Store>()); }
 
-}  // namespace
+void PlayerStyle::Save(eng::Store& store) { store.setString(SaveKeys::Body, bodyStyle, SaveFiles::Style); }
 
-void PlayerStyle::Save() { saveStore().setString("Body", bodyStyle, kFile); }
+void PlayerStyle::Load(const eng::Store& store) { bodyStyle = store.getString(SaveKeys::Body, kDefaultStyle, SaveFiles::Style); }
 
-void PlayerStyle::Load() { bodyStyle = saveStore().getString("Body", kDefaultStyle, kFile); }
-
-void PlayerStyle::DeleteSaveFile() { saveStore().deleteFile(kFile); }
+void PlayerStyle::DeleteSaveFile(eng::Store& store) { store.deleteFile(SaveFiles::Style); }
 
 }  // namespace game

@@ -6,6 +6,10 @@
 
 #include "engine/core/Component.h"
 
+namespace eng {
+class Store;
+}  // namespace eng
+
 namespace game {
 
 class PlayerStyle : public eng::Component {
@@ -13,11 +17,11 @@ class PlayerStyle : public eng::Component {
   static constexpr const char* kDefaultStyle = "Body0";
   static inline std::string bodyStyle = kDefaultStyle;
 
-  void start() override { Load(); }
+  void start() override;
 
-  static void Save();
-  static void Load();
-  static void DeleteSaveFile();
+  static void Save(eng::Store& store);
+  static void Load(const eng::Store& store);
+  static void DeleteSaveFile(eng::Store& store);
 };
 
 }  // namespace game

@@ -9,6 +9,13 @@ struct WingUnit {
   static inline std::string state = "Rest";
   static inline bool isRight = true;
   static inline bool Landed = false;
+
+  /// At rest, facing right, in the air: what the wings show before any player moves.
+  static void StartNewRun() {
+    state = "Rest";
+    isRight = true;
+    Landed = false;
+  }
 };
 
 }  // namespace game

@@ -1,12 +1,9 @@
 #include "game/ui/GameSetting.h"
 
-#include "game/core/SaveStore.h"
+#include "engine/store/Store.h"
+#include "game/core/StatusRecords.h"
+#include "game/core/Vocabulary.h"
 #include "game/flow/StageManager.h"
-#include "game/items/JewelUnitStatus.h"
-#include "game/items/TradeSystemStatus.h"
-#include "game/player/PlayerHealthStatus.h"
-#include "game/player/PlayerMoveStatus.h"
-#include "game/weapons/UnitStatus.h"
 
 namespace game {
 namespace {
@@ -17,9 +14,10 @@ const std::string kJapanese = "jp";
 }  // namespace
 
 void GameSetting::awake() {
-  language = saveStore().getString("Language", kEnglish) == kEnglish ? Languages::en : Languages::jp;
-  SE = saveStore().getBool("SE", true);
-  BGM = saveStore().getBool("BGM", true);
+  const eng::Store& store = *engine().get<eng::Store>();
+  language = store.getString(SaveKeys::Language, kEnglish) == kEnglish ? Languages::en : Languages::jp;
+  SE = store.getBool(SaveKeys::SoundEffects, true);
+  BGM = store.getBool(SaveKeys::Music, true);
   chord1_ = eng::keyFromName(chordKey1);
   chord2_ = eng::keyFromName(chordKey2);
   defineCall("SwitchSEactive", [this] { SwitchSEactive(); });
@@ -36,27 +34,23 @@ void GameSetting::update() {
 
 void GameSetting::SwitchSEactive() {
   SE = !SE;
-  saveStore().setBool("SE", SE);
+  engine().get<eng::Store>()->setBool(SaveKeys::SoundEffects, SE);
 }
 
 void GameSetting::SwitchBGMactive() {
   BGM = !BGM;
-  saveStore().setBool("BGM", BGM);
+  engine().get<eng::Store>()->setBool(SaveKeys::Music, BGM);
 }
 
 void GameSetting::SwitchLanguage() {
   language = language == Languages::en ? Languages::jp : Languages::en;
-  saveStore().setString("Language", GetLanguage());
+  engine().get<eng::Store>()->setString(SaveKeys::Language, GetLanguage());
 }
 
 const std::string& GameSetting::GetLanguage() const { return language == Languages::en ? kEnglish : kJapanese; }
 
 void GameSetting::MAXING() {
-  Unit_Status::MAXING();
-  PlayerHealth_Status::MAXING();
-  PlayerMove_Status::MAXING();
-  JewelUnit_Status::MAXING();
-  TradeSystem_Status::MAXING();
+  if (const StatusRecords* records = engine().get<StatusRecords>()) records->maximise();
 }
 
 void GameSetting::RESET() {

@@ -1,38 +1,24 @@
 #include "game/weapons/InventoryManager.h"
 
-#include <array>
-
-#include "game/core/SaveStore.h"
+#include "engine/store/Store.h"
+#include "game/core/Vocabulary.h"
+#include "game/weapons/ChangingItemName.h"
 #include "game/weapons/UnitStatus.h"
 
 namespace game {
-namespace {
 
-constexpr std::array<const char*, 3> bef = {"Lightning Bow", "Lightning Knife", "Botfly Ring"};
-constexpr std::array<const char*, 3> aft = {"Electric Bow", "Electric Knife", "Botfly's Hope"};
+void InventoryManager::awake() { Load(*engine().get<eng::Store>()); }
 
-}  // namespace
-
-void ChangingItemName::Change() {
-  eng::Store& store = saveStore();
-  if (!store.hasKey("Equipments")) return;
-  auto list = store.getStringList("Equipments", {});
-  for (auto& entry : list) {
-    for (std::size_t row = 0; row < bef.size(); ++row) {
-      if (entry == bef[row]) entry = aft[row];
-    }
-  }
-  store.setStringList("Equipments", std::move(list));
+void InventoryManager::Load(eng::Store& store) {
+  ChangingItemName::Change(store);
+  Equipments = store.getStringList(SaveKeys::Equipments, {});
 }
 
-void InventoryManager::awake() {
-  ChangingItemName::Change();
-  Equipments = saveStore().getStringList("Equipments", {});
+void InventoryManager::SavetheInventoryData(eng::Store& store) const {
+  store.setStringList(SaveKeys::Equipments, Equipments);
+  store.setInt(SaveKeys::EquipmentsMaxSlot, Unit_Status::CurrentSlot());
 }
 
-void InventoryManager::SavetheInventoryData() const {
-  saveStore().setStringList("Equipments", Equipments);
-  saveStore().setInt("Equipments_MaxSlot", Unit_Status::CurrentSlot());
-}
+void InventoryManager::ForgetEquipments(eng::Store& store) { store.deleteKey(SaveKeys::Equipments); }
 
 }  // namespace game

@@ -1,6 +1,10 @@
 #pragma once
 // How many weapon slots are open now (8 at a new game, 12 at most). Lives for the whole run of
 // the app; loaded when a weapon unit starts, saved with the equipment list.
+namespace eng {
+class Store;
+}  // namespace eng
+
 namespace game {
 
 class Unit_Status {
@@ -13,6 +17,11 @@ class Unit_Status {
   static void AddSlot();
   static bool Slot_isMax() { return currentSlot_ == SlotMax; }
   static void MAXING() { currentSlot_ = SlotMax; }
+
+  static void StartNewRun() { currentSlot_ = kStartingSlots; }
+  /// Takes "Equipments_MaxSlot", kept between a new game's count and the most.
+  static void Load(const eng::Store& store);
+  static void Delete(eng::Store& store);
 
  private:
   static inline int currentSlot_ = kStartingSlots;

@@ -2,33 +2,41 @@
 
 #include <algorithm>
 
-#include "game/core/SaveStore.h"
+#include "engine/store/Store.h"
+#include "game/core/Vocabulary.h"
 
 namespace game {
 
-void WeatherManager::awake() {
+void WeatherManager::awake() { Load(*engine().get<eng::Store>()); }
+
+void WeatherManager::Load(eng::Store& store) {
   // Values edited by hand are brought back into range rather than trusted.
-  timeofDay = std::clamp(saveStore().getFloat("timeofDay", 0.1f), 0.0f, 1.0f);
-  status = std::clamp(saveStore().getInt("WeatherStatus", 2), 0, kRain);
+  timeOfDay_ = std::clamp(store.getFloat(SaveKeys::TimeOfDay, 0.1f), 0.0f, 1.0f);
+  status_ = std::clamp(store.getInt(SaveKeys::WeatherStatus, 2), 0, kRain);
 }
 
-void WeatherManager::Save() const {
-  saveStore().setFloat("timeofDay", timeofDay);
-  saveStore().setInt("WeatherStatus", status);
+void WeatherManager::Save(eng::Store& store) const {
+  store.setFloat(SaveKeys::TimeOfDay, timeOfDay_);
+  store.setInt(SaveKeys::WeatherStatus, status_);
+}
+
+void WeatherManager::Delete(eng::Store& store) {
+  store.deleteKey(SaveKeys::TimeOfDay);
+  store.deleteKey(SaveKeys::WeatherStatus);
 }
 
 void WeatherManager::Advance() {
-  float a = UpdateTime * static_cast<float>(DEBUG_timeSpeed);
-  if (timeofDay < 1) {
-    timeofDay += a / static_cast<float>(LengthofOneDay);
+  const float elapsed = UpdateTime * static_cast<float>(DEBUG_timeSpeed);
+  if (timeOfDay_ < 1) {
+    timeOfDay_ += elapsed / static_cast<float>(LengthofOneDay);
   } else {
-    timeofDay = 0;
+    timeOfDay_ = 0;
   }
-  t += a;
-  if (t > static_cast<float>(ChangeWeatherTime)) {
-    t = 0;
+  sinceWeatherChange_ += elapsed;
+  if (sinceWeatherChange_ > static_cast<float>(ChangeWeatherTime)) {
+    sinceWeatherChange_ = 0;
     // The weather moves by one level at most, within 0..4.
-    status = engine().random().range(std::max(status - 1, 0), std::min(status + 2, kRain + 1));
+    status_ = engine().random().range(std::max(status_ - 1, 0), std::min(status_ + 2, kRain + 1));
   }
 }
 

@@ -4,6 +4,10 @@
 #include "engine/core/Engine.h"
 #include "game/core/SceneSingleton.h"
 
+namespace eng {
+class Store;
+}  // namespace eng
+
 namespace game {
 
 class WeatherManager : public SceneSingleton<WeatherManager> {
@@ -19,19 +23,22 @@ class WeatherManager : public SceneSingleton<WeatherManager> {
   void awake() override;
   void onEnable() override { startSequence(Tick()); }
 
+  void Load(eng::Store& store);
   /// Saves "timeofDay" and "WeatherStatus".
-  void Save() const;
-  float CurrentTimeOfDay() const { return timeofDay; }
-  int CurrentStatus() const { return status; }
+  void Save(eng::Store& store) const;
+  float CurrentTimeOfDay() const { return timeOfDay_; }
+  int CurrentStatus() const { return status_; }
   int timeSpeed() const { return DEBUG_timeSpeed; }
+
+  static void Delete(eng::Store& store);
 
  private:
   eng::Sequence Tick();
   void Advance();
 
-  float timeofDay = 0.1f;
-  int status = 2;
-  float t = 0;
+  float timeOfDay_ = 0.1f;
+  int status_ = 2;
+  float sinceWeatherChange_ = 0;
 };
 
 }  // namespace game

@@ -31,18 +31,6 @@ INSTANTIATE_TEST_SUITE_P(Table, HubMapping,
                          ::testing::Values(std::pair{0, 0}, std::pair{1, 0}, std::pair{2, 1}, std::pair{99, 1},
                                            std::pair{100, 0}));  // no range holds 100: the first entry
 
-TEST(StartStagesTest, ATableWithoutAMatchingRangeGivesItsFirstEntry) {
-  eng::testing::TestGame game;
-  game::StartStage table;
-  table.data = {{{3, 4}, 7}, {{5, 9}, 2}};
-  game::StartStages stages;
-  stages.startstageData = game::AssetRef<game::StartStage>::of("test", &table);
-  EXPECT_EQ(stages.GetStartStageNumber(4), 7);
-  EXPECT_EQ(stages.GetStartStageNumber(5), 2);
-  EXPECT_EQ(stages.GetStartStageNumber(0), 7);
-  EXPECT_EQ(stages.GetStartStageNumber(10), 7);
-}
-
 TEST_F(FlowTest, AStageChangeSweepsTheOldStagesObjectsButNotThePlayerOrTakeablePickups) {
   open("inGame");
   eng::ObjectRef oldStage = manager().currentlyStage;

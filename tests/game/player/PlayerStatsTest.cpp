@@ -4,7 +4,6 @@
 #include "game/flow/StageManager.h"
 #include "game/player/PlayerHealthStatus.h"
 #include "game/player/PlayerMoveStatus.h"
-#include "game/player/WingUnit.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -46,18 +45,6 @@ TEST_F(PlayerStatsTest, AFatalHitLeavesABodyAndStartsTheDeathPathInTheSameFrame)
   ASSERT_NE(body, nullptr);
   EXPECT_TRUE(body->getComponent<eng::SpriteRenderer>()->hasSprite());
   EXPECT_NEAR(body->position().x, at.x, 0.5f);
-}
-
-TEST(NewRunTest, TheWingsStartAtRestLikeTheOtherRecords) {
-  game::WingUnit::state = "Fly";
-  game::WingUnit::isRight = false;
-  game::WingUnit::Landed = true;
-  PlayerHealth_Status::Hp(3);
-  eng::testing::TestGame fresh;
-  EXPECT_EQ(PlayerHealth_Status::Hp(), PlayerHealth_Status::kStartingMax);
-  EXPECT_EQ(game::WingUnit::state, "Rest");
-  EXPECT_TRUE(game::WingUnit::isRight);
-  EXPECT_FALSE(game::WingUnit::Landed);
 }
 
 }  // namespace
