@@ -21,7 +21,7 @@ std::uint64_t key(eng::SlotId id) { return (std::uint64_t{id.index} << 32) | id.
 }  // namespace
 
 void PlayerCamera::update() {
-  if (StageManager* manager = StageManager::Instance()) {
+  if (StageManager* manager = StageManager::Instance(engine())) {
     min = manager->GetCameraMin();
     max = manager->GetCameraMax();
   }
@@ -68,7 +68,7 @@ void SetObjectActivate::Members::removeAt(std::size_t i) {
 }
 
 void SetObjectActivate::update() {
-  GetisInsideCamera* view = GetisInsideCamera::Instance();
+  GetisInsideCamera* view = GetisInsideCamera::Instance(engine());
   if (!view) return;
   Collect();
   // A destroyed member is removed and ends this frame's work, so bursts clear over frames.

@@ -10,7 +10,7 @@
 #include "game/player/PlayerHealthStatus.h"
 #include "game/player/PlayerMoveStatus.h"
 #include "game/player/PlayerStyle.h"
-#include "game/ui/SoundPlayer.h"
+#include "game/core/SoundQueue.h"
 #include "game/weapons/InventoryManager.h"
 #include "game/world/WeatherManager.h"
 
@@ -22,12 +22,12 @@ constexpr std::array<int, 6> kSweptLayers = {7, 8, 9, 10, 14, 15};
 
 constexpr eng::Vec2 kHubCamera{0, 10};
 
-void saveWeather() {
-  if (WeatherManager* weather = WeatherManager::Instance()) weather->Save();
+void saveWeather(eng::Engine& engine) {
+  if (WeatherManager* weather = WeatherManager::Instance(engine)) weather->Save();
 }
 
-void saveInventory() {
-  if (InventoryManager* inventory = InventoryManager::Instance()) inventory->SavetheInventoryData();
+void saveInventory(eng::Engine& engine) {
+  if (InventoryManager* inventory = InventoryManager::Instance(engine)) inventory->SavetheInventoryData();
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ void StageManager::awake() {
 }
 
 int StageManager::HubStage(int progress) const {
-  StartStages* table = StartStages::Instance();
+  StartStages* table = StartStages::Instance(engine());
   if (!table) {
     eng::log::error("StageManager: the hub has no StartStages table; showing its first stage");
     return 0;
@@ -145,7 +145,7 @@ eng::Sequence StageManager::cor(int stageNumber, bool f) {
   if (fadepanel) fadepanel->gameObject().setActive(true);
   setPanelAlpha(1);
   showCaption(loading, true);
-  if (loading) loading->text = loadingText.Get();
+  if (loading) loading->text = loadingText.Get(engine());
   co_await eng::nextFrame();
 
   const StageData* data = stage(stageNumber);
@@ -192,7 +192,7 @@ void StageManager::SaveRun(int stageNumber) {
   if (saving_ != Saving::Run) return;
   PlayerHealth_Status::Save();
   PlayerMove_Status::Save();
-  saveInventory();
+  saveInventory(engine());
   JewelUnit_Status::Save();
   TradeSystem_Status::Save();
   if (stageNumber < 0) saveStore().deleteKey("LastLoadedStage");
@@ -202,11 +202,11 @@ void StageManager::SaveRun(int stageNumber) {
 void StageManager::SaveLook() {
   if (saving_ == Saving::Nothing) return;
   PlayerStyle::Save();
-  saveWeather();
+  saveWeather(engine());
 }
 
 void StageManager::SaveWeather() {
-  if (saving_ != Saving::Nothing) saveWeather();
+  if (saving_ != Saving::Nothing) saveWeather(engine());
 }
 
 void StageManager::PlaceStage(const StageData& data) {
@@ -224,7 +224,7 @@ void StageManager::PlaceStage(const StageData& data) {
   currentlyStage = engine().instantiate(layout);
   SetRange(n);
   if (data.music) {
-    if (SoundPlayer* sound = SoundPlayer::Instance()) sound->PlayMusic(data.music);
+    if (SoundQueue* sound = SoundQueue::Instance(engine())) sound->PlayMusic(data.music);
   }
 }
 
@@ -238,7 +238,7 @@ void StageManager::SweepStageObjects() {
 }
 
 eng::Sequence StageManager::SavedText() {
-  if (saved) saved->text = savedText.Get();
+  if (saved) saved->text = savedText.Get(engine());
   showCaption(saved, true);
   co_await eng::seconds(1);
   showCaption(saved, false);
@@ -246,7 +246,7 @@ eng::Sequence StageManager::SavedText() {
 
 void StageManager::WriteStageName() {
   if (!nameShown_) return;
-  const std::string& text = shownName_.Get();
+  const std::string& text = shownName_.Get(engine());
   if (stagename.name != text) stagename.name = text;
   for (const eng::Ref<eng::UIText>* label : {&stagename.UItext, &stagename.animationText}) {
     if (*label && (*label)->text != text) (*label)->text = text;
@@ -273,7 +273,7 @@ eng::Sequence StageManager::StageNameAnimation() {
 eng::Sequence StageManager::stg() {
   co_await FadeOut();
   setPanelAlpha(1);
-  saveWeather();
+  saveWeather(engine());
   PlayerStyle::Save();
   engine().loadScene(kPlayScene);
 }

@@ -7,7 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/ui/UIButton.h"
 #include "game/combat/CommonClass.h"
-#include "game/flow/StageManager.h"
+#include "game/core/RunFlow.h"
 #include "game/player/PlayerMoveStatus.h"
 #include "game/player/WingUnit.h"
 
@@ -204,9 +204,9 @@ void PlayerMove::fixedUpdate() {
       hold = 0;
     }
   }
-  if (StageManager* manager = StageManager::Instance()) {
-    min = manager->GetMin();
-    max = manager->GetMax();
+  if (RunFlow* flow = RunFlow::Instance(engine())) {
+    min = flow->GetMin();
+    max = flow->GetMax();
   }
   rig2d->setVelocity(rig2d->velocity() + v2 * f);
   v2.y = 0;

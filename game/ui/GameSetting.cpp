@@ -1,7 +1,7 @@
 #include "game/ui/GameSetting.h"
 
+#include "game/core/RunFlow.h"
 #include "game/core/SaveStore.h"
-#include "game/flow/StageManager.h"
 #include "game/items/JewelUnitStatus.h"
 #include "game/items/TradeSystemStatus.h"
 #include "game/player/PlayerHealthStatus.h"
@@ -60,7 +60,7 @@ void GameSetting::MAXING() {
 }
 
 void GameSetting::RESET() {
-  if (StageManager* manager = StageManager::Instance()) manager->Clear();
+  if (RunFlow* flow = RunFlow::Instance(engine())) flow->Clear();
 }
 
 }  // namespace game

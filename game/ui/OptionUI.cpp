@@ -12,13 +12,13 @@ namespace {
 eng::Color iconColor(bool on) { return {1, 1, 1, on ? 1.0f : 0.25f}; }
 
 void setText(const eng::Ref<eng::UIText>& label, const LocalizedString& text) {
-  if (label) label->text = text.Get();
+  if (label) label->text = text.Get(label->engine());
 }
 
 }  // namespace
 
 void OptionUI::update() {
-  if (GameSetting* setting = GameSetting::Instance()) {
+  if (GameSetting* setting = GameSetting::Instance(engine())) {
     if (bgm) bgm->color = iconColor(setting->GetBGMactive());
     if (se) se->color = iconColor(setting->GetSEactive());
   }
@@ -70,7 +70,7 @@ void EraseProgressButton::PressErase() {
     return;
   }
   asking_ = false;
-  if (GameSetting* setting = GameSetting::Instance()) setting->RESET();
+  if (GameSetting* setting = GameSetting::Instance(engine())) setting->RESET();
   // The return to the hub waits a second of game time, which runs again once the panel closes.
   auto* panel = gameObject().getComponent<OpenCloseOptionUI>();
   if (panel && panel->isOpen) panel->SwitchOpenClose();
@@ -78,7 +78,7 @@ void EraseProgressButton::PressErase() {
 
 void SetTextByLanguage::update() {
   if (!tmproUGUI_text) return;
-  const std::string& wanted = localizedString.Get();
+  const std::string& wanted = localizedString.Get(engine());
   if (tmproUGUI_text->text != wanted) tmproUGUI_text->text = wanted;
 }
 

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/ui/UIImage.h"
 #include "engine/render/ui/UIText.h"
-#include "game/ui/LocalizedString.h"
+#include "game/core/LocalizedString.h"
 
 namespace game {
 

@@ -29,7 +29,7 @@ void SoundPlayer::update() {
 }
 
 void SoundPlayer::FollowSettings() {
-  GameSetting* setting = GameSetting::Instance();
+  GameSetting* setting = GameSetting::Instance(engine());
   if (!setting) return;
   if (Effect_audioSource.mute() != !setting->GetSEactive()) Effect_audioSource.setMute(!setting->GetSEactive());
   if (Music_audioSource.mute() != !setting->GetBGMactive()) Music_audioSource.setMute(!setting->GetBGMactive());

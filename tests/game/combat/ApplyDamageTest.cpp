@@ -9,6 +9,7 @@
 #include "engine/physics/ShapeColliders.h"
 #include "game/combat/CommonClass.h"
 #include "game/combat/EnemyHealth.h"
+#include "game/player/PlayerHealth.h"
 #include "tests/game/combat/CombatFixture.h"
 
 namespace {
@@ -36,6 +37,7 @@ class ApplyDamageTest : public combat_test::CombatTest {
       health = o->addComponent<EnemyHealth>();
       health->max = health->hp = 50;
     }
+    if (tag == "Player") o->addComponent<game::PlayerHealth>();  // hurts the player's health record
     return {o, o->addComponent<HitLog>(), health};
   }
   eng::BoxCollider* box(eng::GameObject& o, eng::Vec2 size) {
@@ -61,7 +63,7 @@ TEST_F(ApplyDamageTest, DamagesOnlyPlayerAndEnemyButPushesEveryone) {
   EXPECT_EQ(item.log->pushes, (std::vector<eng::Vec2>{{0, 2}}));
   EXPECT_EQ(ally.log->damaged + item.log->damaged + player.log->damaged, 0);
   ASSERT_EQ(numbers().size(), 2u) << "one number for the enemy, one for the player";
-  EXPECT_EQ(numbers()[0]->color, EnemyHealth::d);
+  EXPECT_EQ(numbers()[0]->color, EnemyHealth::damaged);
   EXPECT_EQ(numbers()[1]->color, PlayerHealth_Status::damaged);
 }
 

@@ -8,7 +8,7 @@ class CameraWindowTest : public FlowTest {
  protected:
   void SetUp() override {
     open("inGame");
-    view = game::GetisInsideCamera::Instance();
+    view = game::GetisInsideCamera::Instance(game.engine());
   }
   eng::GameObject* tagged(const char* tag, eng::Vec2 at) {
     eng::GameObject* object = engine().createObject(tag);

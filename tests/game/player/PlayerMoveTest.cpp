@@ -24,7 +24,7 @@ class PlayerMoveTest : public ::testing::Test {
     move = player->getComponent<game::PlayerMove>();
   }
   bool loaded() {
-    auto* m = game::StageManager::Instance();
+    auto* m = game::StageManager::Instance(game.engine());
     return m && m->fadepanel && !m->fadepanel->gameObject().activeSelf();
   }
   void fingerDown(eng::Vec2 at, int finger = 0) {
@@ -126,7 +126,7 @@ TEST_F(PlayerMoveTest, HoldingJumpJumpsHigherThanATap) {
 }
 
 TEST_F(PlayerMoveTest, ThePlayerCannotLeaveTheMovementRange) {
-  game::StageManager* manager = game::StageManager::Instance();
+  game::StageManager* manager = game::StageManager::Instance(game.engine());
   player->getComponent<eng::Rigidbody>()->setVelocity({-500, 0});
   game.step(3);
   EXPECT_GE(player->position().x, manager->GetMin().x);
