@@ -176,4 +176,26 @@ TEST_F(ApplyDamageTest, ACollisionIsHitAtItsFirstContactPoint) {
   EXPECT_EQ(player.log->pushes, (std::vector<eng::Vec2>{{0, 4}}));
 }
 
+// Heals through the interface: an enemy heals only below full health and shows what was asked;
+// the player's heal goes to the health record.
+TEST_F(ApplyDamageTest, HealsThroughTheDamageableInterface) {
+  Target enemy = target("Enemy", {1, 0});
+  game::Damageable& enemyHealth = *enemy.health;
+  enemyHealth.Heal(50);
+  EXPECT_EQ(enemyHealth.GetHP(), 50);
+  EXPECT_TRUE(numbers().empty()) << "nothing happens at full health";
+  enemy.health->hp = 40;
+  enemyHealth.Heal(50);
+  EXPECT_EQ(enemyHealth.GetHP(), 50);
+  ASSERT_EQ(numbers().size(), 1u);
+  EXPECT_EQ(numbers()[0]->color, EnemyHealth::healed);
+
+  Target player = target("Player", {0, 0});
+  PlayerHealth_Status::Hp(60);
+  game::Damageable& playerHealth = *player.object->getComponent<game::PlayerHealth>();
+  playerHealth.Heal(15);
+  EXPECT_EQ(playerHealth.GetHP(), 75);
+  EXPECT_EQ(playerHealth.GetMax(), 100);
+}
+
 }  // namespace
