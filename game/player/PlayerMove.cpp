@@ -231,17 +231,4 @@ void PlayerMove::onCollisionEnter(const eng::Collision& collision) {
   if (collision.gameObject && collision.gameObject->layer() == kOneWayLayer) platform = collision.collider;
 }
 
-bool Land::Qualifies(const eng::Collider& other) {
-  int layer = other.gameObject().layer();
-  return layer == PlayerMove::kWaterLayer || (!other.isTrigger() && layer != 8 && layer != 11);
-}
-
-void Land::onTriggerStay(eng::Collider& other) {
-  if (pm && Qualifies(other)) pm->isLanded = true;
-}
-
-void Land::onTriggerExit(eng::Collider& other) {
-  if (pm && Qualifies(other)) pm->isLanded = false;
-}
-
 }  // namespace game

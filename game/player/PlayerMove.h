@@ -77,16 +77,4 @@ class PlayerMove : public eng::Component {
   eng::Key left_ = 0, right_ = 0, a_ = 0, d_ = 0, s_ = 0, down_ = 0, space_ = 0;
 };
 
-/// The feet sensor: ground (or water) under the player while a qualifying collider touches it.
-class Land : public eng::Component {
- public:
-  eng::Ref<PlayerMove> pm;
-
-  void onTriggerStay(eng::Collider& other) override;
-  void onTriggerExit(eng::Collider& other) override;
-
- private:
-  static bool Qualifies(const eng::Collider& other);
-};
-
 }  // namespace game

@@ -2,6 +2,7 @@
 #include "game/core/Registration.h"
 #include "game/player/Controlling.h"
 #include "game/player/PlayerHealth.h"
+#include "game/player/Land.h"
 #include "game/player/PlayerMove.h"
 #include "game/player/PlayerStyle.h"
 

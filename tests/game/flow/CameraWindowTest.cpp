@@ -1,4 +1,6 @@
-#include "game/flow/CameraWindow.h"
+#include "game/flow/GetisInsideCamera.h"
+#include "game/flow/PlayerCamera.h"
+#include "game/flow/SetObjectActivate.h"
 #include "tests/game/flow/FlowFixture.h"
 
 namespace flowtest {

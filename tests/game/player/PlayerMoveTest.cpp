@@ -7,7 +7,10 @@
 #include "game/flow/StageManager.h"
 #include "game/player/PlayerMove.h"
 #include "game/player/PlayerMoveStatus.h"
+#include "game/ui/EraseProgressButton.h"
+#include "game/ui/OpenCloseOptionUI.h"
 #include "game/ui/OptionUI.h"
+#include "game/ui/SetTextByLanguage.h"
 #include "tests/support/TestGame.h"
 
 namespace {

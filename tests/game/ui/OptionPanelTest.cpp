@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "engine/render/ui/UIText.h"
+#include "game/ui/EraseProgressButton.h"
+#include "game/ui/OpenCloseOptionUI.h"
 #include "game/ui/OptionUI.h"
+#include "game/ui/SetTextByLanguage.h"
 #include "tests/game/flow/FlowFixture.h"
 
 namespace flowtest {
