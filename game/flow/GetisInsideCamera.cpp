@@ -6,25 +6,25 @@
 namespace game {
 
 void GetisInsideCamera::start() {
-  if (eng::GameObject* camera = engine().findWithTag("MainCamera")) cam = camera->getComponent<eng::Camera>();
+  if (eng::GameObject* camera = engine().findWithTag("MainCamera")) camera_ = camera->getComponent<eng::Camera>();
 }
 
 void GetisInsideCamera::update() {
   eng::Renderer* renderer = engine().get<eng::Renderer>();
-  if (!cam || !renderer) return;
-  eng::Vec2 position = cam->gameObject().position();
+  if (!camera_ || !renderer) return;
+  eng::Vec2 position = camera_->gameObject().position();
   eng::Vec2 screen{static_cast<float>(renderer->width()), static_cast<float>(renderer->height())};
-  if (computed_ && position == w && screen == h) return;
-  min = renderer->screenToWorld({0, 0});
-  max = renderer->screenToWorld(screen);
-  w = position;
-  h = screen;
+  if (computed_ && position == cameraPosition_ && screen == screenSize_) return;
+  viewMin_ = renderer->screenToWorld({0, 0});
+  viewMax_ = renderer->screenToWorld(screen);
+  cameraPosition_ = position;
+  screenSize_ = screen;
   computed_ = true;
 }
 
 bool GetisInsideCamera::isInside(eng::Vec2 position) const {
-  return position.x >= min.x - kMargin && position.x <= max.x + kMargin && position.y >= min.y - kMargin &&
-         position.y <= max.y + kMargin;
+  return position.x >= viewMin_.x - kMargin && position.x <= viewMax_.x + kMargin && position.y >= viewMin_.y - kMargin &&
+         position.y <= viewMax_.y + kMargin;
 }
 
 }  // namespace game

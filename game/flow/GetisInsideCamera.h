@@ -15,14 +15,14 @@ class GetisInsideCamera : public SceneSingleton<GetisInsideCamera> {
   /// Whether the point lies in the visible rectangle grown by 5 units on every side.
   bool isInside(eng::Vec2 position) const;
   /// The corners of the visible world rectangle.
-  eng::Vec2 GetMin() const { return min; }
-  eng::Vec2 GetMax() const { return max; }
+  eng::Vec2 GetMin() const { return viewMin_; }
+  eng::Vec2 GetMax() const { return viewMax_; }
 
  private:
-  eng::Ref<eng::Camera> cam;
-  eng::Vec2 min, max;
-  eng::Vec2 w;  // camera position at the last computation
-  eng::Vec2 h;  // screen size at the last computation
+  eng::Ref<eng::Camera> camera_;
+  eng::Vec2 viewMin_, viewMax_;
+  eng::Vec2 cameraPosition_;  // camera position at the last computation
+  eng::Vec2 screenSize_;  // screen size at the last computation
   bool computed_ = false;
 };
 

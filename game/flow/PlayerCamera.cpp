@@ -20,15 +20,15 @@ float limit(float value, float low, float high) {
 
 void PlayerCamera::update() {
   if (StageManager* manager = StageManager::Instance(engine())) {
-    min = manager->GetCameraMin();
-    max = manager->GetCameraMax();
+    rangeMin_ = manager->GetCameraMin();
+    rangeMax_ = manager->GetCameraMax();
   }
 }
 
 void PlayerCamera::fixedUpdate() {
-  if (target) point = target->position();
+  if (target) followed_ = target->position();
   float k = std::clamp(engine().time().deltaTime() * 8.0f, 0.0f, 1.0f);
-  eng::Vec2 c{limit(point.x, min.x, max.x), limit(point.y, min.y, max.y)};
+  eng::Vec2 c{limit(followed_.x, rangeMin_.x, rangeMax_.x), limit(followed_.y, rangeMin_.y, rangeMax_.y)};
   eng::Vec2 at = gameObject().position();
   gameObject().setPosition({at.x + (c.x - at.x) * k, at.y + (c.y - at.y) * k});
   gameObject().transform().z = -10;

@@ -13,8 +13,8 @@ class PlayerCamera : public eng::Component {
   void fixedUpdate() override;
 
  private:
-  eng::Vec2 point;
-  eng::Vec2 min, max;
+  eng::Vec2 followed_;
+  eng::Vec2 rangeMin_, rangeMax_;
 };
 
 }  // namespace game

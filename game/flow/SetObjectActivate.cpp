@@ -32,18 +32,18 @@ void SetObjectActivate::Collect() {
   const std::pair<bool, const char*> projectiles[] = {
       {CheckPlayerBullets, "PlayerBullet"}, {CheckEnemyBullets, "EnemyBullet"}, {CheckAllyBullets, "AllyBullet"}};
   for (auto [enabled, tag] : characters) {
-    if (enabled) engine().forEachWithTag(tag, [this](eng::GameObject& object) { g.add(&object); });
+    if (enabled) engine().forEachWithTag(tag, [this](eng::GameObject& object) { characters_.add(&object); });
   }
   for (auto [enabled, tag] : projectiles) {
-    if (enabled) engine().forEachWithTag(tag, [this](eng::GameObject& object) { b.add(&object); });
+    if (enabled) engine().forEachWithTag(tag, [this](eng::GameObject& object) { projectiles_.add(&object); });
   }
 }
 
 bool SetObjectActivate::FollowView(const GetisInsideCamera& view) {
-  for (std::size_t i = 0; i < g.items.size(); ++i) {
-    eng::GameObject* object = g.items[i].get();
+  for (std::size_t i = 0; i < characters_.items.size(); ++i) {
+    eng::GameObject* object = characters_.items[i].get();
     if (!object) {
-      g.removeAt(i);
+      characters_.removeAt(i);
       return false;
     }
     bool inside = view.isInside(object->position());
@@ -53,10 +53,10 @@ bool SetObjectActivate::FollowView(const GetisInsideCamera& view) {
 }
 
 void SetObjectActivate::RemoveLeavers(const GetisInsideCamera& view) {
-  for (std::size_t i = 0; i < b.items.size(); ++i) {
-    eng::GameObject* object = b.items[i].get();
+  for (std::size_t i = 0; i < projectiles_.items.size(); ++i) {
+    eng::GameObject* object = projectiles_.items[i].get();
     if (!object) {
-      b.removeAt(i);
+      projectiles_.removeAt(i);
       return;
     }
     if (!view.isInside(object->position())) engine().destroy(object);

@@ -34,8 +34,8 @@ class SetObjectActivate : public eng::Component {
   bool FollowView(const GetisInsideCamera& view);
   void RemoveLeavers(const GetisInsideCamera& view);
 
-  Members g;  // characters whose activity follows the view
-  Members b;  // projectiles that die outside the view
+  Members characters_;  // characters whose activity follows the view
+  Members projectiles_;  // projectiles that die outside the view
 };
 
 }  // namespace game

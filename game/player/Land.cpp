@@ -8,11 +8,11 @@ bool Land::Qualifies(const eng::Collider& other) {
 }
 
 void Land::onTriggerStay(eng::Collider& other) {
-  if (pm && Qualifies(other)) pm->isLanded = true;
+  if (move && Qualifies(other)) move->isLanded = true;
 }
 
 void Land::onTriggerExit(eng::Collider& other) {
-  if (pm && Qualifies(other)) pm->isLanded = false;
+  if (move && Qualifies(other)) move->isLanded = false;
 }
 
 }  // namespace game

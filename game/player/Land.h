@@ -9,7 +9,7 @@ namespace game {
 /// The feet sensor: ground (or water) under the player while a qualifying collider touches it.
 class Land : public eng::Component {
  public:
-  eng::Ref<PlayerMove> pm;
+  eng::Ref<PlayerMove> move;
 
   void onTriggerStay(eng::Collider& other) override;
   void onTriggerExit(eng::Collider& other) override;

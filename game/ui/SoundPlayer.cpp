@@ -20,11 +20,11 @@ void SoundPlayer::awake() {
 
 void SoundPlayer::update() {
   FollowSettings();
-  t2 -= engine().time().deltaTime();
-  if (t2 < 0) {
+  untilNextPeriod_ -= engine().time().deltaTime();
+  if (untilNextPeriod_ < 0) {
     OrganizeQueue();
     PlaySounds();
-    t2 = t;
+    untilNextPeriod_ = period_;
   }
 }
 

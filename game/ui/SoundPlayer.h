@@ -36,8 +36,8 @@ class SoundPlayer : public SceneSingleton<SoundPlayer>, public SoundQueue {
 
   std::vector<eng::AudioClipPtr> queue;
   std::vector<eng::AudioClipPtr> playlist;  // distinct, in the order first asked for
-  float t = 0.1f;
-  float t2 = 0.1f;
+  float period_ = 0.1f;
+  float untilNextPeriod_ = 0.1f;
 };
 
 }  // namespace game
