@@ -6,7 +6,9 @@
 #include <random>
 
 #include "bench/HeadlessGame.h"
-#include "game/flow/CameraWindow.h"
+#include "game/flow/GetisInsideCamera.h"
+#include "game/flow/PlayerCamera.h"
+#include "game/flow/SetObjectActivate.h"
 
 namespace {
 

@@ -64,7 +64,7 @@ void BM_StageLoad(benchmark::State& state) {
   static game::StageData stage{"Bench", {"Bench", "Bench"}, nullptr, {{"BenchStage", {0, -40}, {200, 20}}}};
   static game::Stages list{{&stage}};
   engine.step(0);
-  game::StageManager* manager = game::StageManager::Instance();
+  game::StageManager* manager = game::StageManager::Instance(engine);
   manager->stages = game::AssetRef<game::Stages>::of("bench", &list);
 
   for (auto _ : state) {

@@ -49,8 +49,8 @@ void DamagePopUp::Pop::Add(int value, int valueElement) {
   if (tmp) tmp->text = TextOf(damage, element);
 }
 
-void DamagePopUp::Show(int damage, int element, eng::Vec2 position, eng::Color colour) {
-  if (DamagePopUp* popUp = Instance()) popUp->SetPopUp(damage, element, position, colour);
+void DamagePopUp::Show(eng::Engine& engine, int damage, int element, eng::Vec2 position, eng::Color colour) {
+  if (DamagePopUp* popUp = Instance(engine)) popUp->SetPopUp(damage, element, position, colour);
 }
 
 void DamagePopUp::SetPopUp(int damage, int element, eng::Vec2 position, eng::Color colour) {

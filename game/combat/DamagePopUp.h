@@ -38,8 +38,8 @@ class DamagePopUp : public SceneSingleton<DamagePopUp> {
   /// Shows a value at a world position, or merges it into the number showing in that cell
   /// and colour. Transparent black is shown as opaque white.
   void SetPopUp(int damage, int element, eng::Vec2 position, eng::Color colour);
-  /// SetPopUp on the scene's instance; nothing when the scene has none.
-  static void Show(int damage, int element, eng::Vec2 position, eng::Color colour);
+  /// SetPopUp on the engine's instance; nothing when its scene has none.
+  static void Show(eng::Engine& engine, int damage, int element, eng::Vec2 position, eng::Color colour);
   static Key KeyOf(eng::Vec2 position, eng::Color colour);
   /// The text of a number: the element's icon tag (none for None) and the value.
   static std::string TextOf(int damage, int element);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 
 namespace game {
 
@@ -31,15 +31,15 @@ void Element::Resistance::MAXING() {
   for (Type type : {Type::Electric, Type::Poison, Type::Water, Type::Curse, Type::Thermal}) *field(type) = kHighest;
 }
 
-std::int32_t Element::Apply(const IntMinMax& damage, const Resistance& TargetResis) {
-  const float a = static_cast<float>(damage.GetRandom(true));
-  const float q = static_cast<float>(TargetResis.Get(damage.element)) / 100.0f;
+std::int32_t Element::Apply(eng::Random& random, const IntMinMax& damage, const Resistance& targetResistance) {
+  const float rolled = static_cast<float>(damage.GetRandom(random, true));
+  const float divisor = static_cast<float>(targetResistance.Get(damage.element)) / 100.0f;
   // The default rounding mode takes halves to the even neighbour.
-  return static_cast<std::int32_t>(std::nearbyint(a / q));
+  return static_cast<std::int32_t>(std::nearbyint(rolled / divisor));
 }
 
-std::int32_t IntMinMax::GetRandom(bool includeMax) const {
-  return eng::Engine::current()->random().range(min, includeMax ? max + 1 : max);
+std::int32_t IntMinMax::GetRandom(eng::Random& random, bool includeMax) const {
+  return random.range(min, includeMax ? max + 1 : max);
 }
 
 }  // namespace game

@@ -3,6 +3,10 @@
 // 200 halves the damage, 50 doubles it) and the damage range record.
 #include <cstdint>
 
+namespace eng {
+class Random;
+}
+
 namespace game {
 
 struct IntMinMax;
@@ -36,7 +40,7 @@ struct Element {
 
   /// One damage roll against a target: a uniform roll of the range divided, in single
   /// precision, by the target's resistance / 100, taken to the nearest int (halves to even).
-  static std::int32_t Apply(const IntMinMax& damage, const Resistance& TargetResis);
+  static std::int32_t Apply(eng::Random& random, const IntMinMax& damage, const Resistance& targetResistance);
 };
 
 /// A damage range (both ends included when rolled) with its element; also a plain int range.
@@ -46,7 +50,7 @@ struct IntMinMax {
   Element::Type element = Element::Type::None;
 
   /// A uniform int from min to max, max included when includeMax is true.
-  std::int32_t GetRandom(bool includeMax) const;
+  std::int32_t GetRandom(eng::Random& random, bool includeMax) const;
 };
 
 }  // namespace game

@@ -2,17 +2,24 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Engine.h"
 #include "game/combat/DamagePopUp.h"
 
 namespace game {
 
 void EnemyHealth::Damage(const IntMinMax& damage, eng::Vec2 position) {
-  const int n = Element::Apply(damage, resistance);
-  hp -= n;
+  const int taken = Element::Apply(engine().random(), damage, resistance);
+  hp -= taken;
   Clamp();
-  DamagePopUp::Show(n, static_cast<int>(damage.element), position, d);
+  DamagePopUp::Show(engine(), taken, static_cast<int>(damage.element), position, damaged);
   gameObject().broadcastMessage(&eng::Component::Damaged);
+}
+
+void EnemyHealth::Heal(int volume) {
+  if (hp >= max) return;
+  hp += volume;
+  Clamp();
+  DamagePopUp::Show(engine(), volume, static_cast<int>(Element::Type::None), gameObject().position(), healed);
 }
 
 void EnemyHealth::Clamp() { hp = std::clamp(hp, 0, std::max(max, 0)); }

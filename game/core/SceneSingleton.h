@@ -1,62 +1,38 @@
 #pragma once
-// The one instance of a service component per loaded scene, reachable from anywhere through
-// Instance(). The cache is a weak handle: once the scene that held it is gone, it tests as
-// absent and the next Instance() finds the new scene's copy without any reset.
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-#include <string>
-#include <typeinfo>
-
+// The one instance of a service component per loaded scene, reachable through Instance(engine)
+// from any component of that engine. The cache is a weak handle: once the scene that held it is
+// gone, it tests as absent and the next Instance(engine()) finds the new scene's copy without any reset.
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "game/core/SceneLookup.h"
 
 namespace game {
 
 template <class T>
 class SceneSingleton : public eng::Component {
  public:
-  /// The scene's instance of T, looked up and cached on first use; absent (with a log line)
-  /// when the scene has none.
-  static T* Instance() {
-    if (!instance_) {
-      if (eng::Engine* engine = eng::Engine::current()) instance_ = engine->findObjectOfType<T>();
-    }
-    if (!instance_) {
-      eng::log::error(typeName(), " シーン内にこのコンポーネントを持つオブジェクトがありません");
-      return nullptr;
-    }
-    return instance_.get();
-  }
+  /// The engine's instance of T, looked up and cached on first use; absent (with a log line)
+  /// when its scenes have none.
+  static T* Instance(eng::Engine& engine) { return findInScene<T>(engine, instance_); }
 
   /// True when this component is, or has just become, the registered instance; a later
   /// duplicate destroys itself (the component only, not its object).
   bool CheckInstance() {
-    if (!instance_) {
-      instance_ = static_cast<T*>(this);
+    eng::Component* held = instance_.get();
+    if (!held || &held->engine() != &engine()) {
+      instance_ = static_cast<eng::Component*>(this);
       return true;
     }
-    if (instance_.get() == this) return true;
+    if (held == this) return true;
     engine().destroy(this);
     return false;
   }
 
   /// The base start-up step. A singleton with its own start-up step overrides this and relies
-  /// on the lazy lookup of Instance() alone.
+  /// on the lazy lookup of Instance(engine()) alone.
   void awake() override { CheckInstance(); }
 
  private:
-  static std::string typeName() {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status),
-                                                std::free);
-    std::string full = status == 0 && name ? name.get() : typeid(T).name();
-    auto colon = full.rfind("::");
-    return colon == std::string::npos ? full : full.substr(colon + 2);
-  }
-
-  static inline eng::Ref<T> instance_;
+  static inline eng::Ref<eng::Component> instance_;
 };
 
 }  // namespace game

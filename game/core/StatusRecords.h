@@ -55,8 +55,8 @@ StatusRecord::Stored throughStore() {
 /// An operation of a record kept in a scene singleton: done when the scene has one.
 template <class Singleton, auto operation>
 StatusRecord::Stored throughSingleton() {
-  return [](eng::Engine&, eng::Store& store) {
-    if (Singleton* singleton = Singleton::Instance()) (singleton->*operation)(store);
+  return [](eng::Engine& engine, eng::Store& store) {
+    if (Singleton* singleton = Singleton::Instance(engine)) (singleton->*operation)(store);
   };
 }
 

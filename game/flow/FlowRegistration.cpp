@@ -1,5 +1,7 @@
 #include "game/core/Registration.h"
-#include "game/flow/CameraWindow.h"
+#include "game/flow/GetisInsideCamera.h"
+#include "game/flow/PlayerCamera.h"
+#include "game/flow/SetObjectActivate.h"
 #include "game/flow/StageDevKeys.h"
 #include "game/flow/StageManager.h"
 #include "game/flow/StartStages.h"

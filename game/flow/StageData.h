@@ -18,7 +18,7 @@
 #include "engine/data/Value.h"
 #include "game/combat/Element.h"
 #include "game/core/DataAsset.h"
-#include "game/ui/LocalizedString.h"
+#include "game/core/LocalizedString.h"
 
 namespace game {
 

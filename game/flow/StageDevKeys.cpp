@@ -8,7 +8,7 @@ namespace game {
 void StageDevKeys::update() {
   eng::Input* input = engine().get<eng::Input>();
   if (!input || !input->keyDown(next_)) return;
-  if (StageManager* manager = StageManager::Instance()) manager->SetStage(manager->currentStage() + 1, true);
+  if (StageManager* manager = StageManager::Instance(engine())) manager->SetStage(manager->currentStage() + 1, true);
 }
 
 }  // namespace game

@@ -5,9 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/Store.h"
+#include "game/core/SoundQueue.h"
 #include "game/core/Vocabulary.h"
 #include "game/flow/StartStages.h"
-#include "game/ui/SoundPlayer.h"
 
 namespace game {
 namespace {
@@ -28,7 +28,7 @@ void StageManager::awake() {
 }
 
 int StageManager::HubStage(int progress) const {
-  StartStages* table = StartStages::Instance();
+  StartStages* table = StartStages::Instance(engine());
   if (!table) {
     eng::log::error("StageManager: the hub has no StartStages table; showing its first stage");
     return 0;
@@ -135,7 +135,7 @@ eng::Sequence StageManager::LoadStage(int stageNumber, bool fadeOut) {
   if (fadepanel) fadepanel->gameObject().setActive(true);
   setPanelAlpha(1);
   showCaption(loading, true);
-  if (loading) loading->text = loadingText.Get();
+  if (loading) loading->text = loadingText.Get(engine());
   co_await eng::nextFrame();
 
   const StageData* data = stage(stageNumber);
@@ -212,7 +212,7 @@ void StageManager::PlaceStage(const StageData& data) {
   currentlyStage = engine().instantiate(layout);
   SetRange(stageNumber_);
   if (data.music) {
-    if (SoundPlayer* sound = SoundPlayer::Instance()) sound->PlayMusic(data.music);
+    if (SoundQueue* sound = SoundQueue::Instance(engine())) sound->PlayMusic(data.music);
   }
 }
 
@@ -226,7 +226,7 @@ void StageManager::SweepStageObjects() {
 }
 
 eng::Sequence StageManager::SavedText() {
-  if (saved) saved->text = savedText.Get();
+  if (saved) saved->text = savedText.Get(engine());
   showCaption(saved, true);
   co_await eng::seconds(1);
   showCaption(saved, false);
@@ -234,7 +234,7 @@ eng::Sequence StageManager::SavedText() {
 
 void StageManager::WriteStageName() {
   if (!nameShown_) return;
-  const std::string& text = shownName_.Get();
+  const std::string& text = shownName_.Get(engine());
   if (stagename.name != text) stagename.name = text;
   for (const eng::Ref<eng::UIText>* label : {&stagename.UItext, &stagename.animationText}) {
     if (*label && (*label)->text != text) (*label)->text = text;

@@ -11,15 +11,18 @@
 #include "engine/render/ui/UIPanel.h"
 #include "engine/render/ui/UIText.h"
 #include "game/core/DataAsset.h"
+#include "game/core/LocalizedString.h"
+#include "game/core/RunFlow.h"
 #include "game/core/SceneSingleton.h"
 #include "game/core/StatusRecords.h"
 #include "game/flow/StageData.h"
-#include "game/ui/LocalizedString.h"
 
 namespace game {
 
-class StageManager : public SceneSingleton<StageManager> {
+class StageManager : public SceneSingleton<StageManager>, public RunFlow {
  public:
+  using SceneSingleton<StageManager>::Instance;  // the singleton itself, not the service it offers
+
   struct Stagename {
     std::string name;
     eng::Ref<eng::UIText> UItext;         // may be absent: a permanent label of the name
@@ -52,12 +55,12 @@ class StageManager : public SceneSingleton<StageManager> {
 
   void SetStage(int stageNumber, bool FadeInAnimation);
   void StarttheGame();
-  void Dead();
-  void Clear();
+  void Dead() override;
+  void Clear() override;
   void LoadStartScene();
   void SetRange(int stageNumber);
-  eng::Vec2 GetMin() const { return movementMin_; }
-  eng::Vec2 GetMax() const { return movementMax_; }
+  eng::Vec2 GetMin() const override { return movementMin_; }
+  eng::Vec2 GetMax() const override { return movementMax_; }
   eng::Vec2 GetCameraMin() const { return cameraMin_; }
   eng::Vec2 GetCameraMax() const { return cameraMax_; }
   int currentStage() const { return stageNumber_; }

@@ -6,14 +6,14 @@
 
 namespace game {
 
-void TradeSystem_Status::Add(int volume, eng::Vec2 position) {
+void TradeSystem_Status::Add(eng::Engine& engine, int volume, eng::Vec2 position) {
   coin(coin_ + volume);
-  DamagePopUp::Show(volume, 0, position, kGainColor);
+  DamagePopUp::Show(engine, volume, 0, position, kGainColor);
 }
 
-void TradeSystem_Status::Decrease(int volume, eng::Vec2 position) {
+void TradeSystem_Status::Decrease(eng::Engine& engine, int volume, eng::Vec2 position) {
   coin(coin_ - volume);
-  DamagePopUp::Show(volume, 0, position, kSpendColor);  // the price, not what could be taken
+  DamagePopUp::Show(engine, volume, 0, position, kSpendColor);  // the price, not what could be taken
 }
 
 void TradeSystem_Status::StartNewRun() {

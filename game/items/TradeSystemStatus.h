@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 
 namespace eng {
+class Engine;
 class Store;
 }  // namespace eng
 
@@ -20,9 +21,9 @@ class TradeSystem_Status {
   static void coin(int value) { coin_ = value < 0 ? 0 : value; }
 
   /// Adds coins and shows the amount in gold at the position.
-  static void Add(int volume, eng::Vec2 position);
+  static void Add(eng::Engine& engine, int volume, eng::Vec2 position);
   /// Spends coins (never below 0) and shows the price in magenta.
-  static void Decrease(int volume, eng::Vec2 position);
+  static void Decrease(eng::Engine& engine, int volume, eng::Vec2 position);
   /// An empty purse and the trader asking prices.
   static void StartNewRun();
   static void Save(eng::Store& store);

@@ -8,30 +8,30 @@
 namespace game {
 namespace {
 
-bool same(eng::Vec2 a, eng::Vec2 b) {
-  eng::Vec2 d = a - b;
+bool same(eng::Vec2 a, eng::Vec2 brightness) {
+  eng::Vec2 d = a - brightness;
   return d.x * d.x + d.y * d.y < 1e-10f;
 }
 
 }  // namespace
 
 void Controlling::start() {
-  if (eng::GameObject* player = engine().findWithTag("Player")) pm = player->getComponent<PlayerMove>();
+  if (eng::GameObject* player = engine().findWithTag("Player")) move_ = player->getComponent<PlayerMove>();
 }
 
 void Controlling::update() {
-  if (!pm) {
+  if (!move_) {
     Show(false);
     return;
   }
-  eng::Vec2 first = pm->GetFirstTouch();
-  eng::Vec2 current = pm->GetCurrentTouch();
-  eng::Vec2 power = pm->GetDragPower();
+  eng::Vec2 first = move_->GetFirstTouch();
+  eng::Vec2 current = move_->GetCurrentTouch();
+  eng::Vec2 power = move_->GetDragPower();
   Show(!same(first, current) && !same(power, {}));
   Place(firstTouch_image, {first.x, current.y});
   Place(currentTouch_image, current);
-  float b = std::abs(power.x) < 0.9f ? 1.0f : 0.5f;
-  if (currentTouch_image) currentTouch_image->color = {b, b, b, 1};
+  float brightness = std::abs(power.x) < 0.9f ? 1.0f : 0.5f;
+  if (currentTouch_image) currentTouch_image->color = {brightness, brightness, brightness, 1};
 }
 
 void Controlling::Show(bool shown) {

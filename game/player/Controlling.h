@@ -19,7 +19,7 @@ class Controlling : public eng::Component {
   void Show(bool shown);
   void Place(const eng::Ref<eng::UIImage>& marker, eng::Vec2 pixels) const;
 
-  eng::Ref<PlayerMove> pm;
+  eng::Ref<PlayerMove> move_;
 };
 
 }  // namespace game

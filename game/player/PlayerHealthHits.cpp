@@ -11,18 +11,18 @@ constexpr float kHardeningChance = 12;
 
 }  // namespace
 
-void PlayerHealth_Status::AddHp(int volume, eng::Vec2 position) {
+void PlayerHealth_Status::AddHp(eng::Engine& engine, int volume, eng::Vec2 position) {
   hp_ += volume;
   Clamp();
-  DamagePopUp::Show(volume, static_cast<int>(Element::Type::None), position, healed);
+  DamagePopUp::Show(engine, volume, static_cast<int>(Element::Type::None), position, healed);
 }
 
-void PlayerHealth_Status::DecreaseHp(const IntMinMax& damage, eng::Vec2 position) {
-  const int d = Element::Apply(damage, resistance);
-  hp_ -= d;
+void PlayerHealth_Status::DecreaseHp(eng::Engine& engine, const IntMinMax& damage, eng::Vec2 position) {
+  const int taken = Element::Apply(engine.random(), damage, resistance);
+  hp_ -= taken;
   Clamp();
-  DamagePopUp::Show(d, static_cast<int>(damage.element), position, damaged);
-  if (eng::Engine::current()->random().range(0.0f, 100.0f) <= kHardeningChance) resistance.Add(damage.element, 1);
+  DamagePopUp::Show(engine, taken, static_cast<int>(damage.element), position, damaged);
+  if (engine.random().range(0.0f, 100.0f) <= kHardeningChance) resistance.Add(damage.element, 1);
 }
 
 }  // namespace game

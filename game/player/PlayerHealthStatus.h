@@ -5,6 +5,7 @@
 #include "game/combat/Element.h"
 
 namespace eng {
+class Engine;
 class Store;
 }  // namespace eng
 
@@ -37,10 +38,10 @@ class PlayerHealth_Status {
 
   static void AddMax(int volume);
   /// Heals and shows the amount in green at the position.
-  static void AddHp(int volume, eng::Vec2 position);
+  static void AddHp(eng::Engine& engine, int volume, eng::Vec2 position);
   /// Rolls the damage against the resistances, shows it in red, and now and then hardens the
   /// player against that element.
-  static void DecreaseHp(const IntMinMax& damage, eng::Vec2 position);
+  static void DecreaseHp(eng::Engine& engine, const IntMinMax& damage, eng::Vec2 position);
   static void Clamp();
   static bool isDead() { return hp_ == 0; }
   static bool MaxHp_isLimit() { return max_ == MaxLimit; }

@@ -8,7 +8,7 @@
 #include "engine/render/ui/UIButton.h"
 #include "engine/store/Store.h"
 #include "game/combat/CommonClass.h"
-#include "game/flow/StageManager.h"
+#include "game/core/RunFlow.h"
 #include "game/player/PlayerMoveStatus.h"
 #include "game/player/WingUnit.h"
 
@@ -35,7 +35,7 @@ void PlayerMove::awake() {
 
 void PlayerMove::start() {
   PlayerMove_Status::Set(*engine().get<eng::Store>());
-  if (eng::GameObject* sprite = gameObject().findChild("Sprite")) aniSp = sprite->getComponent<AnimationSprite>();
+  if (eng::GameObject* sprite = gameObject().findChild("Sprite")) animation_ = sprite->getComponent<AnimationSprite>();
 }
 
 void PlayerMove::update() {
@@ -43,8 +43,8 @@ void PlayerMove::update() {
   eng::Input* input = engine().get<eng::Input>();
   eng::Renderer* renderer = engine().get<eng::Renderer>();
   if (input && renderer) {
-    screenWidth_half = 0.5f * static_cast<float>(renderer->width());
-    touchLimit_y = 0.6f * static_cast<float>(renderer->height());
+    halfScreenWidth_ = 0.5f * static_cast<float>(renderer->width());
+    jumpTouchTop_ = 0.6f * static_cast<float>(renderer->height());
     if (input->touchCount() > 0) {
       ReadTouches(*input);
     } else {
@@ -53,8 +53,8 @@ void PlayerMove::update() {
   }
   DropThrough();
   Animate();
-  target = CommonClass::Search_Target(&gameObject(), "Enemy");
-  v2 -= v2 * easeFactor(engine().time().deltaTime());
+  target_ = CommonClass::Search_Target(&gameObject(), "Enemy");
+  knockBack_ -= knockBack_ * easeFactor(engine().time().deltaTime());
   Publish();
 }
 
@@ -76,8 +76,8 @@ void PlayerMove::ReadTouches(const eng::Input& input) {
   jump = false;
   for (const eng::Touch& touch : input.touches()) {
     if (ClaimedByInterface(touch)) continue;
-    if (touch.position.x >= screenWidth_half) {
-      if (touch.position.y < touchLimit_y) jump = true;
+    if (touch.position.x >= halfScreenWidth_) {
+      if (touch.position.y < jumpTouchTop_) jump = true;
       continue;
     }
     switch (touch.phase) {
@@ -140,12 +140,12 @@ void PlayerMove::Anchor(eng::Vec2 at) {
 void PlayerMove::Drag(eng::Vec2 at, bool followVertically) {
   eng::Vec2 previous = currentTouch_pos;
   currentTouch_pos = at;
-  Touch_dif = currentTouch_pos - firstTouch_pos;
+  touchOffset_ = currentTouch_pos - firstTouch_pos;
   eng::Renderer* renderer = engine().get<eng::Renderer>();
   float dpi = renderer ? renderer->dpi() : 96.0f;
-  touchDif_fixed = Touch_dif / dpi;
+  touchOffsetInches_ = touchOffset_ / dpi;
   // A third of an inch gives full power.
-  dragPower = {std::clamp(3 * touchDif_fixed.x, -1.0f, 1.0f), std::clamp(3 * touchDif_fixed.y, -1.0f, 1.0f)};
+  dragPower = {std::clamp(3 * touchOffsetInches_.x, -1.0f, 1.0f), std::clamp(3 * touchOffsetInches_.y, -1.0f, 1.0f)};
   if (std::abs(dragPower.x) > kFacingThreshold) isRight = dragPower.x > 0;
   if (std::abs(dragPower.x) == 1.0f) {
     // A saturated stick drags its anchor along, so turning back acts at once.
@@ -154,95 +154,83 @@ void PlayerMove::Drag(eng::Vec2 at, bool followVertically) {
   }
 }
 
-void PlayerMove::ResetStick() { firstTouch_pos = currentTouch_pos = Touch_dif = touchDif_fixed = dragPower = {}; }
+void PlayerMove::ResetStick() { firstTouch_pos = currentTouch_pos = touchOffset_ = touchOffsetInches_ = dragPower = {}; }
 
 void PlayerMove::DropThrough() {
   eng::PhysicsWorld* physics = engine().get<eng::PhysicsWorld>();
-  if (!platform || !col2d || !physics || dragPower.y > -0.9f) return;
-  if (!physics->isIgnoringCollision(*col2d, *platform)) startSequence(ThroughDown(platform));
+  if (!oneWayPlatform_ || !collider || !physics || dragPower.y > -0.9f) return;
+  if (!physics->isIgnoringCollision(*collider, *oneWayPlatform_)) startSequence(ThroughDown(oneWayPlatform_));
 }
 
 eng::Sequence PlayerMove::ThroughDown(eng::Ref<eng::Collider> through) {
   eng::PhysicsWorld* physics = engine().get<eng::PhysicsWorld>();
-  physics->ignoreCollision(*col2d, *through, true);
+  physics->ignoreCollision(*collider, *through, true);
   co_await eng::seconds(0.5);
-  if (col2d && through) physics->ignoreCollision(*col2d, *through, false);
+  if (collider && through) physics->ignoreCollision(*collider, *through, false);
 }
 
 void PlayerMove::Animate() {
-  if (!aniSp) return;
+  if (!animation_) return;
   float vy = GetVelocity().y;
   std::string_view state = isRight ? "Stand_R" : "Stand_L";
-  if (p * p > 0 && isLanded) state = isRight ? "Move_R" : "Move_L";
+  if (runPower_ * runPower_ > 0 && isLanded) state = isRight ? "Move_R" : "Move_L";
   if (vy > 0 && !isLanded) state = isRight ? "Jump_R" : "Jump_L";
   if (vy < 0 && !isLanded) state = isRight ? "Fall_R" : "Fall_L";
-  aniSp->SetState(state);
+  animation_->SetState(state);
 }
 
 void PlayerMove::Publish() const {
-  WingUnit::state = jump && !isLanded && hold <= 0 ? "Fly" : "Rest";
+  WingUnit::state = jump && !isLanded && jumpHold_ <= 0 ? "Fly" : "Rest";
   WingUnit::isRight = isRight;
   WingUnit::Landed = isLanded;
 }
 
 void PlayerMove::fixedUpdate() {
-  if (!rig2d) return;
-  f = w ? kWaterFactor : 1.0f;
-  p = std::abs(dragPower.x) < kDeadZone ? 0 : dragPower.x;
+  if (!body) return;
+  waterFactor_ = inWater_ ? kWaterFactor : 1.0f;
+  runPower_ = std::abs(dragPower.x) < kDeadZone ? 0 : dragPower.x;
   float speed = PlayerMove_Status::fixspeed + static_cast<float>(PlayerMove_Status::speed());
   float jumpPower = PlayerMove_Status::fixjumppower + static_cast<float>(PlayerMove_Status::jumpPower());
-  eng::Vec2 velocity{f * p * speed, f * rig2d->velocity().y};
+  eng::Vec2 velocity{waterFactor_ * runPower_ * speed, waterFactor_ * body->velocity().y};
   if (jump && isLanded) {
-    hold = 1;
-    velocity.y = jumpPower * f;
+    jumpHold_ = 1;
+    velocity.y = jumpPower * waterFactor_;
   }
-  rig2d->setVelocity(velocity);
-  if (hold > 0) {
-    hold -= engine().time().deltaTime();
+  body->setVelocity(velocity);
+  if (jumpHold_ > 0) {
+    jumpHold_ -= engine().time().deltaTime();
     if (jump) {
-      rig2d->addForce({0, jumpPower * hold * 4 * f});
+      body->addForce({0, jumpPower * jumpHold_ * 4 * waterFactor_});
     } else {
-      hold = 0;
+      jumpHold_ = 0;
     }
   }
-  if (StageManager* manager = StageManager::Instance()) {
-    min = manager->GetMin();
-    max = manager->GetMax();
+  if (RunFlow* flow = RunFlow::Instance(engine())) {
+    rangeMin_ = flow->GetMin();
+    rangeMax_ = flow->GetMax();
   }
-  rig2d->setVelocity(rig2d->velocity() + v2 * f);
-  v2.y = 0;
-  eng::Vec2 at = rig2d->position();
-  rig2d->setPosition({std::clamp(at.x, min.x, std::max(min.x, max.x)), std::clamp(at.y, min.y, std::max(min.y, max.y))});
+  body->setVelocity(body->velocity() + knockBack_ * waterFactor_);
+  knockBack_.y = 0;
+  eng::Vec2 at = body->position();
+  body->setPosition({std::clamp(at.x, rangeMin_.x, std::max(rangeMin_.x, rangeMax_.x)),
+                      std::clamp(at.y, rangeMin_.y, std::max(rangeMin_.y, rangeMax_.y))});
 }
 
 void PlayerMove::KnockBack(eng::Vec2 force) {
-  v2.x = std::clamp(v2.x + force.x, -30.0f, 30.0f);
-  v2.y = std::clamp(v2.y + force.y, -30.0f, 3.0f);
+  knockBack_.x = std::clamp(knockBack_.x + force.x, -30.0f, 30.0f);
+  knockBack_.y = std::clamp(knockBack_.y + force.y, -30.0f, 3.0f);
 }
 
 void PlayerMove::onTriggerEnter(eng::Collider& other) {
-  if (other.gameObject().layer() == kWaterLayer) w = true;
+  if (other.gameObject().layer() == kWaterLayer) inWater_ = true;
 }
 
 void PlayerMove::onTriggerExit(eng::Collider& other) {
-  if (other.gameObject().layer() == kWaterLayer) w = false;
+  if (other.gameObject().layer() == kWaterLayer) inWater_ = false;
 }
 
 void PlayerMove::onCollisionEnter(const eng::Collision& collision) {
-  if (collision.gameObject && collision.gameObject->layer() == kOneWayLayer) platform = collision.collider;
-}
-
-bool Land::Qualifies(const eng::Collider& other) {
-  int layer = other.gameObject().layer();
-  return layer == PlayerMove::kWaterLayer || (!other.isTrigger() && layer != 8 && layer != 11);
-}
-
-void Land::onTriggerStay(eng::Collider& other) {
-  if (pm && Qualifies(other)) pm->isLanded = true;
-}
-
-void Land::onTriggerExit(eng::Collider& other) {
-  if (pm && Qualifies(other)) pm->isLanded = false;
+  if (collision.gameObject && collision.gameObject->layer() == kOneWayLayer) oneWayPlatform_ = collision.collider;
 }
 
 }  // namespace game

@@ -19,8 +19,8 @@ class PlayerMove : public eng::Component {
   static constexpr int kWaterLayer = 4;
   static constexpr int kOneWayLayer = 13;
 
-  eng::Ref<eng::Rigidbody> rig2d;
-  eng::Ref<eng::Collider> col2d;
+  eng::Ref<eng::Rigidbody> body;
+  eng::Ref<eng::Collider> collider;
   bool isLanded = false;
 
   void awake() override;
@@ -32,12 +32,12 @@ class PlayerMove : public eng::Component {
   void onCollisionEnter(const eng::Collision& collision) override;
   void KnockBack(eng::Vec2 force) override;
 
-  eng::GameObject* GetTarget() const { return target.get(); }
-  eng::Vec2 GetVelocity() const { return rig2d ? rig2d->velocity() : eng::Vec2{}; }
+  eng::GameObject* GetTarget() const { return target_.get(); }
+  eng::Vec2 GetVelocity() const { return body ? body->velocity() : eng::Vec2{}; }
   eng::Vec2 GetFirstTouch() const { return firstTouch_pos; }
   eng::Vec2 GetCurrentTouch() const { return currentTouch_pos; }
   eng::Vec2 GetDragPower() const { return dragPower; }
-  bool IsInWater() const { return w; }
+  bool IsInWater() const { return inWater_; }
   bool IsRight() const { return isRight; }
   bool IsJumping() const { return jump; }
 
@@ -60,33 +60,21 @@ class PlayerMove : public eng::Component {
   void Publish() const;
   eng::Sequence ThroughDown(eng::Ref<eng::Collider> through);
 
-  eng::Ref<AnimationSprite> aniSp;
-  eng::Vec2 firstTouch_pos, currentTouch_pos, Touch_dif, touchDif_fixed, dragPower, v2;
-  float screenWidth_half = 0, touchLimit_y = 0;
+  eng::Ref<AnimationSprite> animation_;
+  eng::Vec2 firstTouch_pos, currentTouch_pos, touchOffset_, touchOffsetInches_, dragPower, knockBack_;
+  float halfScreenWidth_ = 0, jumpTouchTop_ = 0;
   bool jump = false;
-  float hold = 0;
-  eng::Vec2 min, max;
+  float jumpHold_ = 0;
+  eng::Vec2 rangeMin_, rangeMax_;
   bool isRight = true;
-  float p = 0;
-  eng::ObjectRef target;
-  float f = 1;
-  bool w = false;
-  eng::Ref<eng::Collider> platform;
+  float runPower_ = 0;
+  eng::ObjectRef target_;
+  float waterFactor_ = 1;
+  bool inWater_ = false;
+  eng::Ref<eng::Collider> oneWayPlatform_;
   std::unordered_set<int> uiFingers_;
   bool mouseOnInterface_ = false;
   eng::Key left_ = 0, right_ = 0, a_ = 0, d_ = 0, s_ = 0, down_ = 0, space_ = 0;
-};
-
-/// The feet sensor: ground (or water) under the player while a qualifying collider touches it.
-class Land : public eng::Component {
- public:
-  eng::Ref<PlayerMove> pm;
-
-  void onTriggerStay(eng::Collider& other) override;
-  void onTriggerExit(eng::Collider& other) override;
-
- private:
-  static bool Qualifies(const eng::Collider& other);
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include "game/core/Registration.h"
 #include "game/player/Controlling.h"
 #include "game/player/PlayerHealth.h"
+#include "game/player/Land.h"
 #include "game/player/PlayerMove.h"
 #include "game/player/PlayerStyle.h"
 
@@ -12,8 +13,8 @@ void registerPlayerComponents(eng::ComponentRegistry& registry) {
       .field("bodyPrefab", &PlayerHealth::bodyPrefab)
       .field("deathSound", &PlayerHealth::deathSound);
   registry.add<PlayerStyle>("PlayerStyle");
-  registry.add<PlayerMove>("PlayerMove").field("rig2d", &PlayerMove::rig2d).field("col2d", &PlayerMove::col2d);
-  registry.add<Land>("Land").field("pm", &Land::pm);
+  registry.add<PlayerMove>("PlayerMove").field("rig2d", &PlayerMove::body).field("col2d", &PlayerMove::collider);
+  registry.add<Land>("Land").field("pm", &Land::move);
   registry.add<Controlling>("Controlling")
       .field("firstTouch_image", &Controlling::firstTouch_image)
       .field("currentTouch_image", &Controlling::currentTouch_image);

@@ -1,9 +1,9 @@
 #include "game/ui/GameSetting.h"
 
 #include "engine/store/Store.h"
+#include "game/core/RunFlow.h"
 #include "game/core/StatusRecords.h"
 #include "game/core/Vocabulary.h"
-#include "game/flow/StageManager.h"
 
 namespace game {
 namespace {
@@ -54,7 +54,7 @@ void GameSetting::MAXING() {
 }
 
 void GameSetting::RESET() {
-  if (StageManager* manager = StageManager::Instance()) manager->Clear();
+  if (RunFlow* flow = RunFlow::Instance(engine())) flow->Clear();
 }
 
 }  // namespace game

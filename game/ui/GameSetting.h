@@ -5,12 +5,15 @@
 #include <string>
 
 #include "engine/input/Input.h"
+#include "game/core/LanguageSetting.h"
 #include "game/core/SceneSingleton.h"
 
 namespace game {
 
-class GameSetting : public SceneSingleton<GameSetting> {
+class GameSetting : public SceneSingleton<GameSetting>, public LanguageSetting {
  public:
+  using SceneSingleton<GameSetting>::Instance;  // the singleton itself, not the service it offers
+
   enum class Languages { en = 0, jp = 1 };
 
   bool SE = true;
@@ -28,7 +31,7 @@ class GameSetting : public SceneSingleton<GameSetting> {
   bool GetSEactive() const { return SE; }
   bool GetBGMactive() const { return BGM; }
   void SwitchLanguage();
-  const std::string& GetLanguage() const;
+  const std::string& GetLanguage() const override;
   void MAXING();
   void RESET();
 

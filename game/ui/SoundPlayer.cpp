@@ -20,16 +20,16 @@ void SoundPlayer::awake() {
 
 void SoundPlayer::update() {
   FollowSettings();
-  t2 -= engine().time().deltaTime();
-  if (t2 < 0) {
+  untilNextPeriod_ -= engine().time().deltaTime();
+  if (untilNextPeriod_ < 0) {
     OrganizeQueue();
     PlaySounds();
-    t2 = t;
+    untilNextPeriod_ = period_;
   }
 }
 
 void SoundPlayer::FollowSettings() {
-  GameSetting* setting = GameSetting::Instance();
+  GameSetting* setting = GameSetting::Instance(engine());
   if (!setting) return;
   if (Effect_audioSource.mute() != !setting->GetSEactive()) Effect_audioSource.setMute(!setting->GetSEactive());
   if (Music_audioSource.mute() != !setting->GetBGMactive()) Music_audioSource.setMute(!setting->GetBGMactive());

@@ -8,11 +8,14 @@
 #include "engine/audio/EffectSource.h"
 #include "engine/audio/MusicSource.h"
 #include "game/core/SceneSingleton.h"
+#include "game/core/SoundQueue.h"
 
 namespace game {
 
-class SoundPlayer : public SceneSingleton<SoundPlayer> {
+class SoundPlayer : public SceneSingleton<SoundPlayer>, public SoundQueue {
  public:
+  using SceneSingleton<SoundPlayer>::Instance;  // the singleton itself, not the service it offers
+
   float effectVolume = 1;
   float musicVolume = 0.6f;
   bool musicLoop = true;
@@ -23,10 +26,8 @@ class SoundPlayer : public SceneSingleton<SoundPlayer> {
   void awake() override;
   void update() override;
 
-  /// Queues a clip for the next period; an absent clip is ignored.
-  void AddQueue(const eng::AudioClipPtr& audioClip);
-  /// Starts the clip from its beginning unless it is the one already playing.
-  void PlayMusic(const eng::AudioClipPtr& clip);
+  void AddQueue(const eng::AudioClipPtr& audioClip) override;
+  void PlayMusic(const eng::AudioClipPtr& clip) override;
 
  private:
   void FollowSettings();
@@ -35,8 +36,8 @@ class SoundPlayer : public SceneSingleton<SoundPlayer> {
 
   std::vector<eng::AudioClipPtr> queue;
   std::vector<eng::AudioClipPtr> playlist;  // distinct, in the order first asked for
-  float t = 0.1f;
-  float t2 = 0.1f;
+  float period_ = 0.1f;
+  float untilNextPeriod_ = 0.1f;
 };
 
 }  // namespace game

@@ -1,7 +1,10 @@
 #include "engine/audio/ClipField.h"
 #include "game/core/Registration.h"
 #include "game/ui/GameSetting.h"
+#include "game/ui/EraseProgressButton.h"
+#include "game/ui/OpenCloseOptionUI.h"
 #include "game/ui/OptionUI.h"
+#include "game/ui/SetTextByLanguage.h"
 #include "game/ui/SoundPlayer.h"
 
 namespace game {

@@ -1,5 +1,5 @@
 #pragma once
-// The scene's catalogue of selectable character looks, reached through Instance().
+// The scene's catalogue of selectable character looks, reached through Instance(engine()).
 #include <string_view>
 
 #include "game/core/DataAsset.h"

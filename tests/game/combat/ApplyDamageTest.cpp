@@ -9,6 +9,7 @@
 #include "engine/physics/ShapeColliders.h"
 #include "game/combat/CommonClass.h"
 #include "game/combat/EnemyHealth.h"
+#include "game/player/PlayerHealth.h"
 #include "tests/game/combat/CombatFixture.h"
 
 namespace {
@@ -36,6 +37,7 @@ class ApplyDamageTest : public combat_test::CombatTest {
       health = o->addComponent<EnemyHealth>();
       health->max = health->hp = 50;
     }
+    if (tag == "Player") o->addComponent<game::PlayerHealth>();  // hurts the player's health record
     return {o, o->addComponent<HitLog>(), health};
   }
   eng::BoxCollider* box(eng::GameObject& o, eng::Vec2 size) {
@@ -61,7 +63,7 @@ TEST_F(ApplyDamageTest, DamagesOnlyPlayerAndEnemyButPushesEveryone) {
   EXPECT_EQ(item.log->pushes, (std::vector<eng::Vec2>{{0, 2}}));
   EXPECT_EQ(ally.log->damaged + item.log->damaged + player.log->damaged, 0);
   ASSERT_EQ(numbers().size(), 2u) << "one number for the enemy, one for the player";
-  EXPECT_EQ(numbers()[0]->color, EnemyHealth::d);
+  EXPECT_EQ(numbers()[0]->color, EnemyHealth::damaged);
   EXPECT_EQ(numbers()[1]->color, PlayerHealth_Status::damaged);
 }
 
@@ -172,6 +174,28 @@ TEST_F(ApplyDamageTest, ACollisionIsHitAtItsFirstContactPoint) {
   CommonClass::ApplyDamage(kFive, 4, {-1, 0}, contact);
   EXPECT_EQ(PlayerHealth_Status::Hp(), 95);
   EXPECT_EQ(player.log->pushes, (std::vector<eng::Vec2>{{0, 4}}));
+}
+
+// Heals through the interface: an enemy heals only below full health and shows what was asked;
+// the player's heal goes to the health record.
+TEST_F(ApplyDamageTest, HealsThroughTheDamageableInterface) {
+  Target enemy = target("Enemy", {1, 0});
+  game::Damageable& enemyHealth = *enemy.health;
+  enemyHealth.Heal(50);
+  EXPECT_EQ(enemyHealth.GetHP(), 50);
+  EXPECT_TRUE(numbers().empty()) << "nothing happens at full health";
+  enemy.health->hp = 40;
+  enemyHealth.Heal(50);
+  EXPECT_EQ(enemyHealth.GetHP(), 50);
+  ASSERT_EQ(numbers().size(), 1u);
+  EXPECT_EQ(numbers()[0]->color, EnemyHealth::healed);
+
+  Target player = target("Player", {0, 0});
+  PlayerHealth_Status::Hp(60);
+  game::Damageable& playerHealth = *player.object->getComponent<game::PlayerHealth>();
+  playerHealth.Heal(15);
+  EXPECT_EQ(playerHealth.GetHP(), 75);
+  EXPECT_EQ(playerHealth.GetMax(), 100);
 }
 
 }  // namespace

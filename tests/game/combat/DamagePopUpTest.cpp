@@ -103,7 +103,7 @@ TEST_F(DamagePopUpTest, AReleasedNumberArcsFadesAndGoes) {
 
 TEST_F(DamagePopUpTest, ShowWithoutAServiceOnlyLogs) {
   eng::log::Capture capture;
-  DamagePopUp::Show(3, 0, {0, 0}, kWhite);
+  DamagePopUp::Show(engine(), 3, 0, {0, 0}, kWhite);
   EXPECT_TRUE(numbers().empty());
   EXPECT_EQ(capture.count("DamagePopUp"), 1u);
 }

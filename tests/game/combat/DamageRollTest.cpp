@@ -23,7 +23,7 @@ TEST_P(DamageRoll, DividesByResistanceAndRoundsHalvesToEven) {
   const Roll r = GetParam();
   Element::Resistance target;
   target.Add(Type::Water, r.resistance - 100);
-  EXPECT_EQ(Element::Apply({r.roll, r.roll, Type::Water}, target), r.expected);
+  EXPECT_EQ(Element::Apply(engine().random(), {r.roll, r.roll, Type::Water}, target), r.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DamageRoll,
@@ -38,15 +38,15 @@ using DamageRollTest = combat_test::CombatTest;
 TEST_F(DamageRollTest, TakesTheResistanceOfTheDamagesElementOnly) {
   Element::Resistance target;
   target.Add(Type::Thermal, 100);  // 200
-  EXPECT_EQ(Element::Apply({10, 10, Type::Thermal}, target), 5);
-  EXPECT_EQ(Element::Apply({10, 10, Type::Electric}, target), 10);
-  EXPECT_EQ(Element::Apply({10, 10, Type::None}, target), 10);
-  EXPECT_EQ(Element::Apply({10, 10, static_cast<Type>(9)}, target), 10) << "an unknown element is neutral";
+  EXPECT_EQ(Element::Apply(engine().random(), {10, 10, Type::Thermal}, target), 5);
+  EXPECT_EQ(Element::Apply(engine().random(), {10, 10, Type::Electric}, target), 10);
+  EXPECT_EQ(Element::Apply(engine().random(), {10, 10, Type::None}, target), 10);
+  EXPECT_EQ(Element::Apply(engine().random(), {10, 10, static_cast<Type>(9)}, target), 10) << "an unknown element is neutral";
 }
 
 TEST_F(DamageRollTest, RollsEveryValueOfTheRangeBothEndsIncluded) {
   std::set<int> seen;
-  for (int i = 0; i < 300; ++i) seen.insert(Element::Apply({3, 6, Type::None}, Element::Resistance{}));
+  for (int i = 0; i < 300; ++i) seen.insert(Element::Apply(engine().random(), {3, 6, Type::None}, Element::Resistance{}));
   EXPECT_EQ(seen, (std::set<int>{3, 4, 5, 6}));
 }
 

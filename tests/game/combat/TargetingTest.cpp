@@ -73,10 +73,10 @@ class LaunchTest : public combat_test::CombatTest {
 
 TEST_F(LaunchTest, AReachableTargetIsHitAtTheAngle) {
   const eng::Vec2 from{0, 0}, to{6, 1};
-  const eng::Vec2 v = CommonClass::CalculateVelocity(from, to, 100, 45);
+  const eng::Vec2 v = CommonClass::CalculateVelocity(engine(), from, to, 100, 45);
   EXPECT_NEAR(std::atan2(v.y, v.x) * 180 / eng::kPi, 45, 1e-3);
   EXPECT_NEAR(heightAt(from, v, to.x), to.y, 1e-3);
-  const eng::Vec2 back = CommonClass::CalculateVelocity(to, from, 100, 45);
+  const eng::Vec2 back = CommonClass::CalculateVelocity(engine(), to, from, 100, 45);
   EXPECT_LT(back.x, 0) << "leaves toward the target's side";
   EXPECT_NEAR(heightAt(to, back, from.x), from.y, 1e-3);
 }
@@ -85,20 +85,20 @@ TEST_F(LaunchTest, ReadsThePhysicsGravity) {
   physics().setGravity({0, -30});
   g = -30;
   const eng::Vec2 from{0, 0}, to{5, -2};
-  EXPECT_NEAR(heightAt(from, CommonClass::CalculateVelocity(from, to, 100, 30), to.x), to.y, 1e-3);
+  EXPECT_NEAR(heightAt(from, CommonClass::CalculateVelocity(engine(), from, to, 100, 30), to.x), to.y, 1e-3);
 }
 
 TEST_F(LaunchTest, TheThreeLimits) {
   // Above the line leaving at 30 degrees: a straight shot at full power.
-  const eng::Vec2 high = CommonClass::CalculateVelocity({0, 0}, {3, 4}, 10, 30);
+  const eng::Vec2 high = CommonClass::CalculateVelocity(engine(), {0, 0}, {3, 4}, 10, 30);
   EXPECT_NEAR(high.x, 6, 1e-4);
   EXPECT_NEAR(high.y, 8, 1e-4);
   // Straight above or below: nothing.
-  EXPECT_EQ(CommonClass::CalculateVelocity({2, 0}, {2, 5}, 10, 45), (eng::Vec2{}));
-  EXPECT_EQ(CommonClass::CalculateVelocity({2, 5}, {2, 0}, 10, 45), (eng::Vec2{}));
-  EXPECT_EQ(CommonClass::CalculateVelocity({2, 5}, {2, 5}, 10, 45), (eng::Vec2{}));
+  EXPECT_EQ(CommonClass::CalculateVelocity(engine(), {2, 0}, {2, 5}, 10, 45), (eng::Vec2{}));
+  EXPECT_EQ(CommonClass::CalculateVelocity(engine(), {2, 5}, {2, 0}, 10, 45), (eng::Vec2{}));
+  EXPECT_EQ(CommonClass::CalculateVelocity(engine(), {2, 5}, {2, 5}, 10, 45), (eng::Vec2{}));
   // Far away: never faster than the power, still at the angle.
-  const eng::Vec2 far = CommonClass::CalculateVelocity({0, 0}, {-500, 0}, 7, 45);
+  const eng::Vec2 far = CommonClass::CalculateVelocity(engine(), {0, 0}, {-500, 0}, 7, 45);
   EXPECT_NEAR(far.length(), 7, 1e-4);
   EXPECT_NEAR(far.x, -far.y, 1e-4);
 }

@@ -26,10 +26,10 @@ class SceneSingletonTest : public ::testing::Test {
 
 TEST_F(SceneSingletonTest, FindsTheNewScenesCopyAfterASceneChange) {
   open("A");
-  Jukebox* first = Jukebox::Instance();
+  Jukebox* first = Jukebox::Instance(engine);
   ASSERT_NE(first, nullptr);
   open("A");
-  Jukebox* second = Jukebox::Instance();
+  Jukebox* second = Jukebox::Instance(engine);
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second, engine.findObjectOfType<Jukebox>());
   EXPECT_EQ(second->gameObject().scene().name(), "A");
@@ -37,21 +37,21 @@ TEST_F(SceneSingletonTest, FindsTheNewScenesCopyAfterASceneChange) {
 
 TEST_F(SceneSingletonTest, OnlyTheFirstOfTwoSurvivesCreation) {
   open("A");
-  eng::Ref<Jukebox> first = Jukebox::Instance();
+  eng::Ref<Jukebox> first = Jukebox::Instance(engine);
   eng::GameObject* other = engine.createObject("second box");
   eng::Ref<Jukebox> duplicate = other->addComponent<Jukebox>();
   engine.step(0.016);
   EXPECT_FALSE(duplicate);
   EXPECT_TRUE(first);
   EXPECT_TRUE(eng::ObjectRef(other)) << "only the component goes, not its object";
-  EXPECT_EQ(Jukebox::Instance(), first.get());
+  EXPECT_EQ(Jukebox::Instance(engine), first.get());
 }
 
 TEST_F(SceneSingletonTest, MissingInstanceLogsEveryCallAndAnswersAbsent) {
   open("Empty");
   eng::log::Capture capture;
-  EXPECT_EQ(Jukebox::Instance(), nullptr);
-  EXPECT_EQ(Jukebox::Instance(), nullptr);
+  EXPECT_EQ(Jukebox::Instance(engine), nullptr);
+  EXPECT_EQ(Jukebox::Instance(engine), nullptr);
   EXPECT_EQ(capture.count("Jukebox "), 2u);
 }
 
@@ -61,7 +61,7 @@ TEST_F(SceneSingletonTest, OwnStartUpStepReliesOnLazyLookup) {
   engine.createObject("b")->addComponent<Lazy>();
   engine.step(0.016);
   EXPECT_EQ(engine.findObjectsOfType<Lazy>().size(), 2u) << "no duplicate check";
-  EXPECT_EQ(Lazy::Instance(), a);
+  EXPECT_EQ(Lazy::Instance(engine), a);
 }
 
 }  // namespace

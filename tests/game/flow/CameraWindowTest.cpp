@@ -1,4 +1,6 @@
-#include "game/flow/CameraWindow.h"
+#include "game/flow/GetisInsideCamera.h"
+#include "game/flow/PlayerCamera.h"
+#include "game/flow/SetObjectActivate.h"
 #include "tests/game/flow/FlowFixture.h"
 
 namespace flowtest {
@@ -8,7 +10,7 @@ class CameraWindowTest : public FlowTest {
  protected:
   void SetUp() override {
     open("inGame");
-    view = game::GetisInsideCamera::Instance();
+    view = game::GetisInsideCamera::Instance(game.engine());
   }
   eng::GameObject* tagged(const char* tag, eng::Vec2 at) {
     eng::GameObject* object = engine().createObject(tag);

@@ -19,7 +19,7 @@ class FlowTest : public ::testing::Test {
  protected:
   eng::Engine& engine() { return game.engine(); }
   eng::Store& store() { return *engine().get<eng::Store>(); }
-  game::StageManager& manager() { return *game::StageManager::Instance(); }
+  game::StageManager& manager() { return *game::StageManager::Instance(game.engine()); }
   std::string sceneName() { return engine().scene().name(); }
 
   /// Opens the scene and steps until its first stage load has faded in.
@@ -31,7 +31,7 @@ class FlowTest : public ::testing::Test {
     ASSERT_TRUE(game.stepUntil([this] { return loadDone(); }, 400)) << "the stage load never finished";
   }
   bool loadDone() {
-    game::StageManager* m = game::StageManager::Instance();
+    game::StageManager* m = game::StageManager::Instance(game.engine());
     return m && m->fadepanel && !m->fadepanel->gameObject().activeSelf();
   }
   /// Where a screen object lies now, in pixels (y up).

@@ -29,10 +29,10 @@ TEST_F(FlowTest, FirstStartWithAnEmptyStoreUsesEveryDefault) {
   EXPECT_EQ(game::PlayerMove_Status::jumpPower(), 8);
   EXPECT_EQ(game::Unit_Status::CurrentSlot(), 8);
   EXPECT_EQ(game::TradeSystem_Status::coin(), 0);
-  EXPECT_NEAR(game::WeatherManager::Instance()->CurrentTimeOfDay(), 0.1f, 0.01f);
-  EXPECT_EQ(game::WeatherManager::Instance()->CurrentStatus(), 2);
+  EXPECT_NEAR(game::WeatherManager::Instance(game.engine())->CurrentTimeOfDay(), 0.1f, 0.01f);
+  EXPECT_EQ(game::WeatherManager::Instance(game.engine())->CurrentStatus(), 2);
   EXPECT_EQ(game::PlayerStyle::bodyStyle, "Body0");
-  game::GameSetting* setting = game::GameSetting::Instance();
+  game::GameSetting* setting = game::GameSetting::Instance(game.engine());
   EXPECT_TRUE(setting->GetSEactive());
   EXPECT_TRUE(setting->GetBGMactive());
   EXPECT_EQ(setting->GetLanguage(), "en");
@@ -96,11 +96,11 @@ TEST_F(FlowTest, AHandEditedStoreLoadsWithDefaultsAndClamps) {
   EXPECT_EQ(PlayerHealth_Status::resistance.Get(game::Element::Type::Thermal), 50);
   EXPECT_EQ(game::TradeSystem_Status::coin(), 0);
   EXPECT_EQ(game::Unit_Status::CurrentSlot(), 12);
-  EXPECT_EQ(game::WeatherManager::Instance()->CurrentStatus(), 4);
-  EXPECT_GE(game::WeatherManager::Instance()->CurrentTimeOfDay(), 0.0f);
+  EXPECT_EQ(game::WeatherManager::Instance(game.engine())->CurrentStatus(), 4);
+  EXPECT_GE(game::WeatherManager::Instance(game.engine())->CurrentTimeOfDay(), 0.0f);
   EXPECT_EQ(manager().currentStage(), 0);
   EXPECT_EQ(game::JewelUnit_Status::ruby(), 10);
-  EXPECT_EQ(game::GameSetting::Instance()->GetLanguage(), "en") << "a stored value of the wrong type";
+  EXPECT_EQ(game::GameSetting::Instance(game.engine())->GetLanguage(), "en") << "a stored value of the wrong type";
 }
 
 TEST_F(FlowTest, AStoredStagePastTheEndGoesBackToTheHubAndForgetsIt) {
@@ -153,7 +153,7 @@ TEST_P(AfterTheRunEnds, AStageLoadWritesNothingOfTheLostRunAgain) {
   open("inGame");
   game::TradeSystem_Status::coin(80);  // picked up in this stage, not saved yet
   if (run.reset) {
-    game::GameSetting::Instance()->RESET();
+    game::GameSetting::Instance(game.engine())->RESET();
   } else {
     PlayerHealth_Status::Hp(0);
     game.step();
@@ -197,14 +197,14 @@ TEST_F(FlowTest, FullResetKeepsOnlyTheSettingsAndTheShownBalloons) {
   s.setFloat("timeofDay", 0.6f);
   s.setInt("WeatherStatus", 4);
   open("inGame");
-  game::GameSetting::Instance()->RESET();
+  game::GameSetting::Instance(game.engine())->RESET();
   const double pressed = engine().time().time();
   ASSERT_TRUE(game.stepUntil([this] { return sceneName() == "Start"; }, 100));
   EXPECT_NEAR(engine().time().time() - pressed, 1.0, 1.5 / 60);
   EXPECT_EQ(storedKeys(), (std::set<std::string>{"Default/BGM", "Default/Language", "Default/SE", "stot/balloon-1"}));
   waitForLoad();
-  EXPECT_NEAR(game::WeatherManager::Instance()->CurrentTimeOfDay(), 0.1f, 0.01f) << "the weather starts afresh";
-  EXPECT_EQ(game::WeatherManager::Instance()->CurrentStatus(), 2);
+  EXPECT_NEAR(game::WeatherManager::Instance(game.engine())->CurrentTimeOfDay(), 0.1f, 0.01f) << "the weather starts afresh";
+  EXPECT_EQ(game::WeatherManager::Instance(game.engine())->CurrentStatus(), 2);
 }
 
 }  // namespace

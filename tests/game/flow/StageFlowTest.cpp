@@ -142,7 +142,7 @@ TEST_F(UnplayableStages, AListWithNoPlayableStageShowsTheHub) {
     const game::Stages none = list(R"({"data": ["Hollow", "Broken"]})");
     manager().stages = game::AssetRef<game::Stages>::of("none", &none);
     eng::log::Capture log;
-    eng::Ref<game::StageManager> first = game::StageManager::Instance();
+    eng::Ref<game::StageManager> first = game::StageManager::Instance(game.engine());
     manager().SetStage(0, false);
     game.step(60);
     EXPECT_EQ(sceneName(), "Start");
@@ -197,7 +197,7 @@ class HubTable : public FlowTest, public ::testing::WithParamInterface<HubTableC
 TEST_P(HubTable, AStageTheHubDoesNotHaveIsLoggedOnceAndTheHubStays) {
   eng::log::Capture log;
   openHubWith(GetParam().component);
-  eng::Ref<game::StageManager> hub = game::StageManager::Instance();
+  eng::Ref<game::StageManager> hub = game::StageManager::Instance(game.engine());
   game.step(120);
   EXPECT_TRUE(hub) << "the hub was not loaded again";
   EXPECT_EQ(manager().currentStage(), 0) << "its first stage is shown";
@@ -264,10 +264,10 @@ INSTANTIATE_TEST_SUITE_P(Table, StageNameLanguage,
 
 TEST_F(FlowTest, TheStageNameFollowsALanguageSwitchWhileShown) {
   open("inGame");
-  game::GameSetting::Instance()->SwitchLanguage();
+  game::GameSetting::Instance(game.engine())->SwitchLanguage();
   game.step();
   EXPECT_EQ(manager().stagename.UItext->text, "草原の小道");
-  game::GameSetting::Instance()->SwitchLanguage();
+  game::GameSetting::Instance(game.engine())->SwitchLanguage();
   game.step();
   EXPECT_EQ(manager().stagename.UItext->text, "Meadow Path");
 }
@@ -292,13 +292,13 @@ TEST(StageDataTest, EveryStageHasAJapaneseNameAndAMissingOneShowsTheAssetName) {
 
 TEST_F(FlowTest, TheHubGivesTheStageManagerItsOwnCopyAfterEverySceneChange) {
   open("inGame");
-  eng::Ref<game::StageManager> played = game::StageManager::Instance();
+  eng::Ref<game::StageManager> played = game::StageManager::Instance(game.engine());
   manager().SetStage(-1, true);
   ASSERT_TRUE(game.stepUntil([this] { return sceneName() == "Start"; }, 120));
   game.step();
   EXPECT_FALSE(played);
-  ASSERT_NE(game::StageManager::Instance(), nullptr);
-  EXPECT_EQ(game::StageManager::Instance()->gameObject().scene().name(), "Start");
+  ASSERT_NE(game::StageManager::Instance(game.engine()), nullptr);
+  EXPECT_EQ(game::StageManager::Instance(game.engine())->gameObject().scene().name(), "Start");
 }
 
 TEST_F(FlowTest, TheCameraRangeKeepsTheViewInsideTheMovementArea) {

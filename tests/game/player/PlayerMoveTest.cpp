@@ -7,7 +7,10 @@
 #include "game/flow/StageManager.h"
 #include "game/player/PlayerMove.h"
 #include "game/player/PlayerMoveStatus.h"
+#include "game/ui/EraseProgressButton.h"
+#include "game/ui/OpenCloseOptionUI.h"
 #include "game/ui/OptionUI.h"
+#include "game/ui/SetTextByLanguage.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -24,7 +27,7 @@ class PlayerMoveTest : public ::testing::Test {
     move = player->getComponent<game::PlayerMove>();
   }
   bool loaded() {
-    auto* m = game::StageManager::Instance();
+    auto* m = game::StageManager::Instance(game.engine());
     return m && m->fadepanel && !m->fadepanel->gameObject().activeSelf();
   }
   void fingerDown(eng::Vec2 at, int finger = 0) {
@@ -126,7 +129,7 @@ TEST_F(PlayerMoveTest, HoldingJumpJumpsHigherThanATap) {
 }
 
 TEST_F(PlayerMoveTest, ThePlayerCannotLeaveTheMovementRange) {
-  game::StageManager* manager = game::StageManager::Instance();
+  game::StageManager* manager = game::StageManager::Instance(game.engine());
   player->getComponent<eng::Rigidbody>()->setVelocity({-500, 0});
   game.step(3);
   EXPECT_GE(player->position().x, manager->GetMin().x);

@@ -37,7 +37,7 @@ TEST_F(PlayerStatsTest, UpgradesStopAtTheirLimits) {
 TEST_F(PlayerStatsTest, AFatalHitLeavesABodyAndStartsTheDeathPathInTheSameFrame) {
   eng::GameObject* player = game.engine().findWithTag("Player");
   const eng::Vec2 at = player->position();
-  PlayerHealth_Status::DecreaseHp({PlayerHealth_Status::Hp() + 50, PlayerHealth_Status::Hp() + 50}, at);
+  PlayerHealth_Status::DecreaseHp(game.engine(), {PlayerHealth_Status::Hp() + 50, PlayerHealth_Status::Hp() + 50}, at);
   EXPECT_EQ(PlayerHealth_Status::Hp(), 0);
   game.step();
   EXPECT_EQ(game.engine().findWithTag("Player"), nullptr);

@@ -22,13 +22,13 @@ class StageRunTest : public ::testing::Test {
   StageRunTest() {
     game.engine().get<eng::Store>()->setInt("LastLoadedStage", 0);
     game.openScene("inGame");
-    game.stepUntil([] {
-      auto* m = game::StageManager::Instance();
+    game.stepUntil([this] {
+      auto* m = game::StageManager::Instance(game.engine());
       return m && m->fadepanel && !m->fadepanel->gameObject().activeSelf();
     }, 400);
     player = game.engine().findWithTag("Player");
     move = player->getComponent<game::PlayerMove>();
-    eng::GameObject* stage = game::StageManager::Instance()->currentlyStage.get();
+    eng::GameObject* stage = game::StageManager::Instance(game.engine())->currentlyStage.get();
     origin = stage->position();
     map = eng::loadTiledMap(eng::App::findAssetsRoot() / stage->getComponent<eng::TiledStage>()->map);
   }

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "engine/render/ui/UIText.h"
+#include "game/ui/EraseProgressButton.h"
+#include "game/ui/OpenCloseOptionUI.h"
 #include "game/ui/OptionUI.h"
+#include "game/ui/SetTextByLanguage.h"
 #include "tests/game/flow/FlowFixture.h"
 
 namespace flowtest {
@@ -77,7 +80,7 @@ TEST_F(OptionPanelTest, ErasingTakesASecondPressOnTheMarkedButtonWithinThreeSeco
   pressErase();
   EXPECT_FALSE(store().hasKey("coin"));
   EXPECT_FALSE(panel().isOpen) << "the panel closes so the return to the hub can come";
-  eng::Ref<game::StageManager> before = game::StageManager::Instance();
+  eng::Ref<game::StageManager> before = game::StageManager::Instance(game.engine());
   EXPECT_TRUE(game.stepUntil([&] { return !before; }, 90)) << "the hub opens again a second later";
 }
 

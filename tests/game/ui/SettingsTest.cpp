@@ -7,8 +7,11 @@
 #include "engine/store/Store.h"
 #include "game/player/PlayerHealthStatus.h"
 #include "game/ui/GameSetting.h"
-#include "game/ui/LocalizedString.h"
+#include "game/core/LocalizedString.h"
+#include "game/ui/EraseProgressButton.h"
+#include "game/ui/OpenCloseOptionUI.h"
 #include "game/ui/OptionUI.h"
+#include "game/ui/SetTextByLanguage.h"
 #include "game/weapons/UnitStatus.h"
 #include "tests/support/Files.h"
 #include "tests/support/TestGame.h"
@@ -18,7 +21,7 @@ namespace {
 class SettingsTest : public ::testing::Test {
  protected:
   eng::Store& store() { return *game.engine().get<eng::Store>(); }
-  game::GameSetting& setting() { return *game::GameSetting::Instance(); }
+  game::GameSetting& setting() { return *game::GameSetting::Instance(game.engine()); }
   void openHub() {
     game.openScene("Start");
     game.step();
@@ -35,7 +38,7 @@ TEST_P(StoredLanguage, OnlyEnSelectsEnglish) {
   openHub();
   EXPECT_EQ(setting().GetLanguage(), expected);
   game::LocalizedString text{"Start", ""};
-  EXPECT_EQ(text.Get(), expected == "en" ? "Start" : "") << "no fall-back to the other language";
+  EXPECT_EQ(text.Get(game.engine()), expected == "en" ? "Start" : "") << "no fall-back to the other language";
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, StoredLanguage,

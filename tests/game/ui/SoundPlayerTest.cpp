@@ -12,7 +12,7 @@ class SoundPlayerTest : public ::testing::Test {
   SoundPlayerTest() {
     game.openScene("inGame");
     game.step(5);  // the stage and its music are in
-    sound = game::SoundPlayer::Instance();
+    sound = game::SoundPlayer::Instance(game.engine());
     coin = eng::audioClip("sounds/coin");
     hit = eng::audioClip("sounds/hit");
   }
@@ -56,16 +56,16 @@ TEST_F(SoundPlayerTest, ASecondPlayerInTheSceneRemovesItself) {
   eng::Ref<game::SoundPlayer> second = game.engine().createObject("late")->addComponent<game::SoundPlayer>();
   game.step();
   EXPECT_FALSE(second);
-  EXPECT_EQ(game::SoundPlayer::Instance(), sound);
+  EXPECT_EQ(game::SoundPlayer::Instance(game.engine()), sound);
 }
 
 TEST_F(SoundPlayerTest, WithEffectsOffTheQueueIsConsumedSilently) {
-  game::GameSetting::Instance()->SwitchSEactive();
+  game::GameSetting::Instance(game.engine())->SwitchSEactive();
   sound->AddQueue(coin);
   nextPeriod();
   EXPECT_TRUE(effects().mute());
   const int played = effects().oneShotsPlayed();
-  game::GameSetting::Instance()->SwitchSEactive();
+  game::GameSetting::Instance(game.engine())->SwitchSEactive();
   EXPECT_EQ(nextPeriod(), 0) << "switching effects back on replays nothing";
   EXPECT_FALSE(effects().mute());
   EXPECT_EQ(effects().oneShotsPlayed(), played);
@@ -81,11 +81,11 @@ TEST_F(SoundPlayerTest, MusicChangesOnlyForAnotherClipAndMutesWithTheSetting) {
   sound->PlayMusic(other);
   EXPECT_EQ(music.playCount(), starts + 1);
   EXPECT_EQ(music.currentClip(), other);
-  game::GameSetting::Instance()->SwitchBGMactive();
+  game::GameSetting::Instance(game.engine())->SwitchBGMactive();
   game.step();
   EXPECT_TRUE(music.mute());
   EXPECT_TRUE(music.isPlaying()) << "muted music plays on silently";
-  game::GameSetting::Instance()->SwitchBGMactive();
+  game::GameSetting::Instance(game.engine())->SwitchBGMactive();
   game.step();
   EXPECT_FALSE(music.mute());
 }

@@ -5,7 +5,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "tests/support/Files.h"
 #include "game/player/animation/AnimationManager.h"
-#include "tests/game/animation/AnimationFixture.h"
+#include "tests/game/player/animation/AnimationFixture.h"
 
 namespace animation_test {
 namespace {
@@ -144,7 +144,7 @@ TEST_F(AnimationAssetsTest, ManagerFindsLooksByNameAndLogsMissingOnes) {
   auto* manager = engine().createObject("Manager")->addComponent<game::AnimationManager>();
   manager->set = AssetRef<CharacterSet>("BodyStyles");
   game.step();
-  ASSERT_EQ(game::AnimationManager::Instance(), manager);
+  ASSERT_EQ(game::AnimationManager::Instance(game.engine()), manager);
   game::AssetRef<AnimationSet> body = manager->GetAnimationSet("Body1");
   ASSERT_TRUE(body);
   EXPECT_EQ(body.name(), "Body1");

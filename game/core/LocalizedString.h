@@ -5,14 +5,18 @@
 
 #include "engine/data/ComponentRegistry.h"
 
+namespace eng {
+class Engine;
+}
+
 namespace game {
 
 struct LocalizedString {
   std::string en;
   std::string jp;
 
-  /// The text of the language set now; an empty text stays empty.
-  const std::string& Get() const;
+  /// The text of the language the engine's settings hold now; an empty text stays empty.
+  const std::string& Get(eng::Engine& engine) const;
 };
 
 }  // namespace game
