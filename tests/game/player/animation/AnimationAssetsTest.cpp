@@ -5,7 +5,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "tests/support/Files.h"
 #include "game/player/animation/AnimationManager.h"
-#include "tests/game/animation/AnimationFixture.h"
+#include "tests/game/player/animation/AnimationFixture.h"
 
 namespace animation_test {
 namespace {

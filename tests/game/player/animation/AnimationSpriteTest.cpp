@@ -1,7 +1,7 @@
 // Playing named animations: timing, looping, state switches, fallbacks and the ally outline.
 #include "engine/core/Log.h"
 #include "engine/render/SpriteOutline.h"
-#include "tests/game/animation/AnimationFixture.h"
+#include "tests/game/player/animation/AnimationFixture.h"
 
 namespace animation_test {
 namespace {

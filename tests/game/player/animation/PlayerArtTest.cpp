@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "game/player/animation/AnimationManager.h"
-#include "tests/game/animation/AnimationFixture.h"
+#include "tests/game/player/animation/AnimationFixture.h"
 
 namespace animation_test {
 namespace {
