@@ -25,13 +25,13 @@ struct Side {
 };
 
 constexpr Side kSides[] = {
-    {Layers::Water, "Player", Layers::Ground, Layers::Ground, ""},
-    {Layers::Player, "Enemy", Layers::Enemy, Layers::PlayerBullet, "PlayerBullet"},
-    {Layers::Enemy, "Player", Layers::Player, Layers::EnemyBullet, "EnemyBullet"},
-    {Layers::PlayerBullet, "Enemy", Layers::Enemy, Layers::PlayerBullet, "PlayerBullet"},
-    {Layers::EnemyBullet, "Player", Layers::Player, Layers::EnemyBullet, "EnemyBullet"},
-    {Layers::Ally, "Enemy", Layers::Enemy, Layers::AllyBullet, "AllyBullet"},
-    {Layers::AllyBullet, "Enemy", Layers::Enemy, Layers::AllyBullet, "AllyBullet"},
+    {Layers::Water, Tags::Player, Layers::Ground, Layers::Ground, ""},
+    {Layers::Player, Tags::Enemy, Layers::Enemy, Layers::PlayerBullet, Tags::PlayerBullet},
+    {Layers::Enemy, Tags::Player, Layers::Player, Layers::EnemyBullet, Tags::EnemyBullet},
+    {Layers::PlayerBullet, Tags::Enemy, Layers::Enemy, Layers::PlayerBullet, Tags::PlayerBullet},
+    {Layers::EnemyBullet, Tags::Player, Layers::Player, Layers::EnemyBullet, Tags::EnemyBullet},
+    {Layers::Ally, Tags::Enemy, Layers::Enemy, Layers::AllyBullet, Tags::AllyBullet},
+    {Layers::AllyBullet, Tags::Enemy, Layers::Enemy, Layers::AllyBullet, Tags::AllyBullet},
 };
 constexpr Side kNoSide{-1, "", Layers::Ground, Layers::Ground, ""};
 
@@ -157,9 +157,9 @@ void CommonClass::ApplyDamage(const IntMinMax& damage, float force, eng::Vec2 or
 
 void CommonClass::Hit(const IntMinMax& damage, float force, eng::Vec2 origin, eng::GameObject& object,
                       eng::Vec2 point) {
-  if (object.compareTag("Player")) {
+  if (object.compareTag(Tags::Player)) {
     PlayerHealth_Status::DecreaseHp(damage, point);
-  } else if (object.compareTag("Enemy")) {
+  } else if (object.compareTag(Tags::Enemy)) {
     // Every enemy template carries one; an enemy without it is only pushed.
     if (auto* health = object.getComponent<EnemyHealth>()) health->Damage(damage, point);
   }
@@ -172,15 +172,15 @@ std::string_view CommonClass::GetBulletTag(int layer) { return sideOf(layer).bul
 int CommonClass::GetBulletLayer(int layer) { return sideOf(layer).bulletLayer; }
 
 std::string_view CommonClass::GetTargetTag(std::string_view yourTag) {
-  if (yourTag == "Player" || yourTag == "Ally") return "Enemy";
-  if (yourTag == "Enemy") return "Player";
+  if (yourTag == Tags::Player || yourTag == Tags::Ally) return Tags::Enemy;
+  if (yourTag == Tags::Enemy) return Tags::Player;
   return "";
 }
 
 int CommonClass::GetTargetLayer(std::string_view yourTag) {
   const std::string_view target = GetTargetTag(yourTag);
-  if (target == "Enemy") return Layers::Enemy;
-  if (target == "Player") return Layers::Player;
+  if (target == Tags::Enemy) return Layers::Enemy;
+  if (target == Tags::Player) return Layers::Player;
   return Layers::Ground;
 }
 

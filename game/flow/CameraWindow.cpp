@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Renderer.h"
+#include "game/core/Vocabulary.h"
 #include "game/flow/StageManager.h"
 
 namespace game {
@@ -37,7 +38,7 @@ void PlayerCamera::fixedUpdate() {
 }
 
 void GetisInsideCamera::start() {
-  if (eng::GameObject* camera = engine().findWithTag("MainCamera")) cam = camera->getComponent<eng::Camera>();
+  if (eng::GameObject* camera = engine().findWithTag(Tags::MainCamera)) cam = camera->getComponent<eng::Camera>();
 }
 
 void GetisInsideCamera::update() {
@@ -77,9 +78,9 @@ void SetObjectActivate::update() {
 }
 
 void SetObjectActivate::Collect() {
-  const std::pair<bool, const char*> characters[] = {{CheckEnemies, "Enemy"}, {CheckAllies, "Ally"}};
-  const std::pair<bool, const char*> projectiles[] = {
-      {CheckPlayerBullets, "PlayerBullet"}, {CheckEnemyBullets, "EnemyBullet"}, {CheckAllyBullets, "AllyBullet"}};
+  const std::pair<bool, std::string_view> characters[] = {{CheckEnemies, Tags::Enemy}, {CheckAllies, Tags::Ally}};
+  const std::pair<bool, std::string_view> projectiles[] = {
+      {CheckPlayerBullets, Tags::PlayerBullet}, {CheckEnemyBullets, Tags::EnemyBullet}, {CheckAllyBullets, Tags::AllyBullet}};
   for (auto [enabled, tag] : characters) {
     if (enabled) engine().forEachWithTag(tag, [this](eng::GameObject& object) { g.add(&object); });
   }

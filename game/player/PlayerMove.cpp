@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/ui/UIButton.h"
 #include "game/combat/CommonClass.h"
+#include "game/core/Vocabulary.h"
 #include "game/flow/StageManager.h"
 #include "game/player/PlayerMoveStatus.h"
 #include "game/player/WingUnit.h"
@@ -52,7 +53,7 @@ void PlayerMove::update() {
   }
   DropThrough();
   Animate();
-  target = CommonClass::Search_Target(&gameObject(), "Enemy");
+  target = CommonClass::Search_Target(&gameObject(), Tags::Enemy);
   v2 -= v2 * easeFactor(engine().time().deltaTime());
   Publish();
 }
@@ -220,20 +221,20 @@ void PlayerMove::KnockBack(eng::Vec2 force) {
 }
 
 void PlayerMove::onTriggerEnter(eng::Collider& other) {
-  if (other.gameObject().layer() == kWaterLayer) w = true;
+  if (other.gameObject().layer() == Layers::Water) w = true;
 }
 
 void PlayerMove::onTriggerExit(eng::Collider& other) {
-  if (other.gameObject().layer() == kWaterLayer) w = false;
+  if (other.gameObject().layer() == Layers::Water) w = false;
 }
 
 void PlayerMove::onCollisionEnter(const eng::Collision& collision) {
-  if (collision.gameObject && collision.gameObject->layer() == kOneWayLayer) platform = collision.collider;
+  if (collision.gameObject && collision.gameObject->layer() == Layers::OneWay) platform = collision.collider;
 }
 
 bool Land::Qualifies(const eng::Collider& other) {
   int layer = other.gameObject().layer();
-  return layer == PlayerMove::kWaterLayer || (!other.isTrigger() && layer != 8 && layer != 11);
+  return layer == Layers::Water || (!other.isTrigger() && layer != Layers::DroppedItem && layer != Layers::Item);
 }
 
 void Land::onTriggerStay(eng::Collider& other) {

@@ -46,7 +46,7 @@ class OneWay : public PassThrough {
  protected:
   OneWay() {
     // A platform row 4 cells long at y = 2 (its top at y = 3), on the one-way layer.
-    GameObject* o = object("platform", {-2, 2}, kOneWayLayer);
+    GameObject* o = object("platform", {-2, 2}, world->oneWayLayer());
     platform = o->addComponent<BoxCollider>();
     platform->setSize({4, 0.2f});
     platform->setOffset({2, 0.9f});

@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/TilemapCollider.h"
 #include "engine/store/Store.h"
+#include "game/core/Vocabulary.h"
 #include "game/flow/StageManager.h"
 #include "game/player/PlayerMove.h"
 #include "game/player/PlayerMoveStatus.h"
@@ -97,7 +98,7 @@ TEST_F(StageRunTest, TheStickPulledDownDropsThroughAOneWayPlatformForHalfASecond
   stick(eng::TouchPhase::Ended, {200, 240});
   eng::GameObject* planks = nullptr;
   game.engine().forEachObject([&planks](eng::GameObject& o) {
-    if (o.layer() == 13 && o.getComponent<eng::TilemapCollider>()) planks = &o;
+    if (o.layer() == game::Layers::OneWay && o.getComponent<eng::TilemapCollider>()) planks = &o;
   });
   ASSERT_NE(planks, nullptr);
   auto* physics = game.engine().get<eng::PhysicsWorld>();
