@@ -51,6 +51,7 @@ struct Scene {
     config.width = 1280;
     config.height = 720;
     renderer = &engine.addSystem(std::make_unique<Renderer>(engine, config));
+    renderer->setSortingLayers({"Default", "Effect", "Equipment"});
     GameObject* cam = engine.createObject("Camera");
     cam->setTag("MainCamera");
     cam->addComponent<Camera>()->halfHeight = 17;  // a 60×34 unit view

@@ -125,14 +125,20 @@ void App::registerComponents() {
 
 void App::applySettings() {
   renderer_->sprites().loadFolder(assetsRoot_ / "sprites");
-  if (const Value* physics = assets_.find("PhysicsSettings", "default"))
-    physics_->applySettings(*physics, "PhysicsSettings \"default\"");
-  if (const Value* render = assets_.find("RenderSettings", "default")) applyRenderSettings(*render);
+  // Without settings the modules keep their defaults, each saying which it keeps.
+  const Value none = Value::object({});
+  const Value* physics = assets_.find("PhysicsSettings", "default");
+  physics_->applySettings(physics ? *physics : none, "PhysicsSettings \"default\"");
+  const Value* render = assets_.find("RenderSettings", "default");
+  applyRenderSettings(render ? *render : none);
 }
 
 void App::applyRenderSettings(const Value& settings) {
   const Value* layers = settings.find("sortingLayers");
-  if (layers == nullptr) return;
+  if (layers == nullptr) {
+    log::info("RenderSettings \"default\": no sortingLayers; everything draws in \"Default\"");
+    return;
+  }
   std::vector<std::string> names;
   for (const Value& name : layers->items()) {
     if (name.isString()) names.push_back(name.asString());

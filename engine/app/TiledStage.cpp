@@ -6,7 +6,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/ObjectTree.h"
 #include "engine/data/TiledMap.h"
-#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/ShapeColliders.h"
 #include "engine/physics/TilemapCollider.h"
 #include "engine/render/Tile.h"
@@ -70,7 +70,7 @@ void TiledStage::addTileLayer(const TiledMap& tiled, const TiledLayer& layer, in
 
 void TiledStage::addTerrain(GameObject& holder, const TiledLayer& layer, bool oneWay) {
   // Contacts tell a platform from the ground by its object's layer.
-  if (oneWay) holder.setLayer(kOneWayLayer);
+  if (oneWay) holder.setLayer(oneWayLayer());
   auto* terrain = holder.addComponent<TilemapCollider>();
   const TerrainCell filled = oneWay ? TerrainCell::OneWay : TerrainCell::Solid;
   terrain->setGrid(layer.width, layer.height, [&](int x, int y) {
@@ -80,11 +80,21 @@ void TiledStage::addTerrain(GameObject& holder, const TiledLayer& layer, bool on
 
 void TiledStage::addWater(const TiledMap& tiled, const TiledObject& object) {
   GameObject* water = engine().createObject(object.name.empty() ? "water" : object.name, &gameObject());
-  water->setLayer(kWaterLayer);
+  water->setLayer(waterLayer());
   water->setPosition(gameObject().transformPoint(tiled.objectCenter(object)));
   auto* box = water->addComponent<BoxCollider>();
   box->setTrigger(true);
   box->setSize({object.width / tiled.tileWidth, object.height / tiled.tileHeight});
+}
+
+int TiledStage::oneWayLayer() {
+  const PhysicsWorld* physics = engine().get<PhysicsWorld>();
+  return physics ? physics->oneWayLayer() : kDefaultOneWayLayer;
+}
+
+int TiledStage::waterLayer() {
+  const PhysicsWorld* physics = engine().get<PhysicsWorld>();
+  return physics ? physics->waterLayer() : kDefaultWaterLayer;
 }
 
 void TiledStage::addObject(const TiledMap& tiled, const TiledObject& object, const std::string& path) {

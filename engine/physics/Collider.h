@@ -68,6 +68,8 @@ class Collider : public Component {
   virtual void buildShapes(const ShapeFrame& frame, ShapeList& out) const = 0;
   /// Call after a change of shape data: the shapes are built again (no exit/enter churn).
   void shapeChanged();
+  /// The world building the shapes (set while buildShapes runs).
+  const PhysicsWorld* world() const { return world_; }
 
   // Helpers for the shape families.
   static void addPolygon(const ShapeFrame& frame, const Vec2* points, int count, ShapeList& out);

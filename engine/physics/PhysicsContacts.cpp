@@ -45,7 +45,7 @@ Vec2 Collision::point() const {
 }
 
 bool PhysicsWorld::isOneWay(const b2Fixture* fixture) const {
-  return fixture->GetFilterData().categoryBits == layerBit(kOneWayLayer);
+  return fixture->GetFilterData().categoryBits == layerBit(oneWayLayer_);
 }
 
 bool PhysicsWorld::shouldCollide(b2Fixture* a, b2Fixture* b) const {

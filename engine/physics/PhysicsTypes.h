@@ -13,8 +13,9 @@ class Collider;
 
 constexpr int kLayerCount = 16;
 constexpr std::uint32_t kAllLayers = 0xFFFF;
-/// Colliders on this layer are one-way platforms: passable from below, solid from above.
-constexpr int kOneWayLayer = 13;
+/// The one-way platform and water layers used when the physics settings name none.
+constexpr int kDefaultOneWayLayer = 13;
+constexpr int kDefaultWaterLayer = 4;
 
 constexpr std::uint32_t layerBit(int layer) { return 1u << layer; }
 

@@ -34,6 +34,17 @@ ShapeFrame frameIn(const GameObject& object, const b2Transform& body) {
 
 bool validLayer(const Value& v) { return v.isNumber() && v.asInt() >= 0 && v.asInt() < kLayerCount; }
 
+/// A named layer of the settings; absent or bad, the layer keeps its value and a line says so.
+void readLayer(const Value& settings, std::string_view field, std::string_view source, int& layer) {
+  const Value* value = settings.find(field);
+  if (value == nullptr)
+    log::info(source, ": no \"", field, "\"; using layer ", layer);
+  else if (validLayer(*value))
+    layer = static_cast<int>(value->asInt());
+  else
+    log::error(source, ": \"", field, "\" should be a layer 0..15; keeping ", layer);
+}
+
 }  // namespace
 
 template <class T>
@@ -97,6 +108,8 @@ void PhysicsWorld::applySettings(const Value& settings, std::string_view source)
     else
       log::error(source, ": \"gravity\" should be [x, y]; keeping ", gravity().x, ", ", gravity().y);
   }
+  readLayer(settings, "oneWayLayer", source, oneWayLayer_);
+  readLayer(settings, "waterLayer", source, waterLayer_);
   const Value* pairs = settings.find("ignoreLayerPairs");
   if (pairs == nullptr) return;
   if (!pairs->isArray()) {

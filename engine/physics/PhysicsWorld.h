@@ -50,8 +50,13 @@ class PhysicsWorld : public System {
   void setLayersCollide(int a, int b, bool collide);
   /// The layers a collider on this layer touches, a bit per layer.
   std::uint32_t collisionMask(int layer) const;
-  /// Reads {"gravity": [x, y], "ignoreLayerPairs": [[a, b], ...]}; bad entries are logged
-  /// (naming the source) and skipped.
+  /// Colliders on this layer are one-way platforms: passable from below, solid from above.
+  int oneWayLayer() const { return oneWayLayer_; }
+  /// Stages put their water areas on this layer.
+  int waterLayer() const { return waterLayer_; }
+  /// Reads {"gravity": [x, y], "ignoreLayerPairs": [[a, b], ...], "oneWayLayer": n,
+  /// "waterLayer": n}; bad entries are logged (naming the source) and skipped. A layer the
+  /// settings do not name keeps its default, with a line saying so.
   void applySettings(const Value& settings, std::string_view source = "physics settings");
 
   /// Stops (or, with false, restores) contacts between two colliders.
@@ -190,6 +195,8 @@ class PhysicsWorld : public System {
   std::unique_ptr<Callbacks> callbacks_;
   b2DynamicTree handTree_;  // shapes of hand-moved bodies
   std::uint16_t layerMasks_[kLayerCount];
+  int oneWayLayer_ = kDefaultOneWayLayer;
+  int waterLayer_ = kDefaultWaterLayer;
   bool queriesHitTriggers_ = true;
   bool queriesStartInColliders_ = true;
   std::vector<Collider*> areaColliders_;  // colliders whose inside their shapes do not cover

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
 namespace {
@@ -88,7 +89,7 @@ void TilemapCollider::addSurface(const ShapeFrame& frame, const SurfaceRun& run,
   b2Vec2 points[2] = {toB2(frame.map(ends[0] + offset())), toB2(frame.map(ends[1] + offset()))};
   auto chain = std::make_unique<b2ChainShape>();
   chain->CreateChain(points, 2, toB2(frame.map(ghosts[0] + offset())), toB2(frame.map(ghosts[1] + offset())));
-  out.push_back({std::move(chain), kOneWayLayer});
+  out.push_back({std::move(chain), world()->oneWayLayer()});
 }
 
 }  // namespace eng

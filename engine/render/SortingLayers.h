@@ -1,5 +1,6 @@
 #pragma once
-// The ordered list of sorting layer names (data); later layers draw on top.
+// The ordered list of sorting layer names (data: the render settings); later layers draw on top.
+// Until the list is set there is only "Default".
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -9,7 +10,7 @@ namespace eng {
 
 class SortingLayers {
  public:
-  SortingLayers() : names_{"Default", "Effect", "Equipment"} {}
+  SortingLayers() : names_{"Default"} {}
   void set(std::vector<std::string> names);
   const std::vector<std::string>& names() const { return names_; }
   /// The layer's index; an unknown name logs once and answers the index of "Default".

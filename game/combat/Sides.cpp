@@ -12,13 +12,13 @@ struct Side {
 };
 
 constexpr Side kSides[] = {
-    {Layers::Water, "Player", Layers::Ground, Layers::Ground, ""},
-    {Layers::Player, "Enemy", Layers::Enemy, Layers::PlayerBullet, "PlayerBullet"},
-    {Layers::Enemy, "Player", Layers::Player, Layers::EnemyBullet, "EnemyBullet"},
-    {Layers::PlayerBullet, "Enemy", Layers::Enemy, Layers::PlayerBullet, "PlayerBullet"},
-    {Layers::EnemyBullet, "Player", Layers::Player, Layers::EnemyBullet, "EnemyBullet"},
-    {Layers::Ally, "Enemy", Layers::Enemy, Layers::AllyBullet, "AllyBullet"},
-    {Layers::AllyBullet, "Enemy", Layers::Enemy, Layers::AllyBullet, "AllyBullet"},
+    {Layers::Water, Tags::Player, Layers::Ground, Layers::Ground, ""},
+    {Layers::Player, Tags::Enemy, Layers::Enemy, Layers::PlayerBullet, Tags::PlayerBullet},
+    {Layers::Enemy, Tags::Player, Layers::Player, Layers::EnemyBullet, Tags::EnemyBullet},
+    {Layers::PlayerBullet, Tags::Enemy, Layers::Enemy, Layers::PlayerBullet, Tags::PlayerBullet},
+    {Layers::EnemyBullet, Tags::Player, Layers::Player, Layers::EnemyBullet, Tags::EnemyBullet},
+    {Layers::Ally, Tags::Enemy, Layers::Enemy, Layers::AllyBullet, Tags::AllyBullet},
+    {Layers::AllyBullet, Tags::Enemy, Layers::Enemy, Layers::AllyBullet, Tags::AllyBullet},
 };
 constexpr Side kNoSide{-1, "", Layers::Ground, Layers::Ground, ""};
 
@@ -36,15 +36,15 @@ std::string_view Sides::GetBulletTag(int layer) { return sideOf(layer).bulletTag
 int Sides::GetBulletLayer(int layer) { return sideOf(layer).bulletLayer; }
 
 std::string_view Sides::GetTargetTag(std::string_view yourTag) {
-  if (yourTag == "Player" || yourTag == "Ally") return "Enemy";
-  if (yourTag == "Enemy") return "Player";
+  if (yourTag == Tags::Player || yourTag == Tags::Ally) return Tags::Enemy;
+  if (yourTag == Tags::Enemy) return Tags::Player;
   return "";
 }
 
 int Sides::GetTargetLayer(std::string_view yourTag) {
   const std::string_view target = GetTargetTag(yourTag);
-  if (target == "Enemy") return Layers::Enemy;
-  if (target == "Player") return Layers::Player;
+  if (target == Tags::Enemy) return Layers::Enemy;
+  if (target == Tags::Player) return Layers::Player;
   return Layers::Ground;
 }
 

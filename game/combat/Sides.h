@@ -1,27 +1,11 @@
 #pragma once
-// Who fights whom: the layers the game addresses by number, and by layer or tag whom an object
-// hunts and hurts and what its shots are.
+// Who fights whom: by layer or tag, whom an object hunts and hurts and what its shots are.
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "game/core/Vocabulary.h"
 
 namespace game {
-
-/// The layers the game addresses by number.
-struct Layers {
-  static constexpr int Ground = 0;
-  static constexpr int Water = 4;
-  static constexpr int Feet = 5;  // the player's feet sensor: it finds ground, no attack looks at it
-  static constexpr int Player = 6;
-  static constexpr int Enemy = 7;
-  static constexpr int DroppedItem = 8;  // a dropped pickup that cannot be taken yet
-  static constexpr int PlayerBullet = 9;
-  static constexpr int EnemyBullet = 10;
-  static constexpr int Item = 11;
-  static constexpr int OneWay = 13;
-  static constexpr int Ally = 14;
-  static constexpr int AllyBullet = 15;
-};
 
 class Sides {
  public:

@@ -2,11 +2,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
+#include "game/core/Vocabulary.h"
 
 namespace game {
 
 void GetisInsideCamera::start() {
-  if (eng::GameObject* camera = engine().findWithTag("MainCamera")) camera_ = camera->getComponent<eng::Camera>();
+  if (eng::GameObject* camera = engine().findWithTag(Tags::MainCamera)) camera_ = camera->getComponent<eng::Camera>();
 }
 
 void GetisInsideCamera::update() {

@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 #include "game/core/Registration.h"
+#include "game/core/Vocabulary.h"
 #include "game/flow/StageManager.h"
 #include "game/items/JewelUnitStatus.h"
 #include "game/items/TradeSystemStatus.h"
@@ -22,7 +23,7 @@ Value stageSection(eng::Engine& engine) {
 }
 
 Value playerSection(eng::Engine& engine) {
-  const eng::GameObject* player = engine.findWithTag("Player");
+  const eng::GameObject* player = engine.findWithTag(Tags::Player);
   if (!player) return {};
   const PlayerMove* move = player->getComponent<PlayerMove>();
   const eng::Vec2 velocity = move ? move->GetVelocity() : eng::Vec2{};

@@ -1,6 +1,7 @@
 #include "game/flow/SetObjectActivate.h"
 
 #include "engine/core/Engine.h"
+#include "game/core/Vocabulary.h"
 
 namespace game {
 namespace {
@@ -28,9 +29,9 @@ void SetObjectActivate::update() {
 }
 
 void SetObjectActivate::Collect() {
-  const std::pair<bool, const char*> characters[] = {{CheckEnemies, "Enemy"}, {CheckAllies, "Ally"}};
-  const std::pair<bool, const char*> projectiles[] = {
-      {CheckPlayerBullets, "PlayerBullet"}, {CheckEnemyBullets, "EnemyBullet"}, {CheckAllyBullets, "AllyBullet"}};
+  const std::pair<bool, std::string_view> characters[] = {{CheckEnemies, Tags::Enemy}, {CheckAllies, Tags::Ally}};
+  const std::pair<bool, std::string_view> projectiles[] = {
+      {CheckPlayerBullets, Tags::PlayerBullet}, {CheckEnemyBullets, Tags::EnemyBullet}, {CheckAllyBullets, Tags::AllyBullet}};
   for (auto [enabled, tag] : characters) {
     if (enabled) engine().forEachWithTag(tag, [this](eng::GameObject& object) { characters_.add(&object); });
   }

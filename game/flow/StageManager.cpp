@@ -13,7 +13,8 @@ namespace game {
 namespace {
 
 // Enemies, dropped pickups, the three sides' projectiles and allies: what a stage change sweeps.
-constexpr std::array<int, 6> kSweptLayers = {7, 8, 9, 10, 14, 15};
+constexpr std::array<int, 6> kSweptLayers = {Layers::Enemy,       Layers::DroppedItem, Layers::PlayerBullet,
+                                             Layers::EnemyBullet, Layers::Ally,        Layers::AllyBullet};
 
 constexpr eng::Vec2 kHubCamera{0, 10};
 
@@ -43,8 +44,8 @@ int StageManager::HubStage(int progress) const {
 }
 
 void StageManager::start() {
-  Player = engine().findWithTag("Player");
-  if (eng::GameObject* camera = engine().findWithTag("MainCamera")) cam = camera->getComponent<eng::Camera>();
+  Player = engine().findWithTag(Tags::Player);
+  if (eng::GameObject* camera = engine().findWithTag(Tags::MainCamera)) cam = camera->getComponent<eng::Camera>();
   if (!inHub()) showCaption(saved, false);
   startSequence(LoadStage(stageNumber_, false));
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
+#include "game/core/Vocabulary.h"
 
 namespace game {
 namespace {
@@ -16,7 +17,7 @@ bool same(eng::Vec2 a, eng::Vec2 brightness) {
 }  // namespace
 
 void Controlling::start() {
-  if (eng::GameObject* player = engine().findWithTag("Player")) move_ = player->getComponent<PlayerMove>();
+  if (eng::GameObject* player = engine().findWithTag(Tags::Player)) move_ = player->getComponent<PlayerMove>();
 }
 
 void Controlling::update() {

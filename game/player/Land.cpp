@@ -1,10 +1,12 @@
 #include "game/player/Land.h"
 
+#include "game/core/Vocabulary.h"
+
 namespace game {
 
 bool Land::Qualifies(const eng::Collider& other) {
   int layer = other.gameObject().layer();
-  return layer == PlayerMove::kWaterLayer || (!other.isTrigger() && layer != 8 && layer != 11);
+  return layer == Layers::Water || (!other.isTrigger() && layer != Layers::DroppedItem && layer != Layers::Item);
 }
 
 void Land::onTriggerStay(eng::Collider& other) {

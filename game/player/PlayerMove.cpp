@@ -9,6 +9,7 @@
 #include "engine/store/Store.h"
 #include "game/combat/CommonClass.h"
 #include "game/core/RunFlow.h"
+#include "game/core/Vocabulary.h"
 #include "game/player/PlayerMoveStatus.h"
 #include "game/player/WingUnit.h"
 
@@ -53,7 +54,7 @@ void PlayerMove::update() {
   }
   DropThrough();
   Animate();
-  target_ = CommonClass::Search_Target(&gameObject(), "Enemy");
+  target_ = CommonClass::Search_Target(&gameObject(), Tags::Enemy);
   knockBack_ -= knockBack_ * easeFactor(engine().time().deltaTime());
   Publish();
 }
@@ -222,15 +223,15 @@ void PlayerMove::KnockBack(eng::Vec2 force) {
 }
 
 void PlayerMove::onTriggerEnter(eng::Collider& other) {
-  if (other.gameObject().layer() == kWaterLayer) inWater_ = true;
+  if (other.gameObject().layer() == Layers::Water) inWater_ = true;
 }
 
 void PlayerMove::onTriggerExit(eng::Collider& other) {
-  if (other.gameObject().layer() == kWaterLayer) inWater_ = false;
+  if (other.gameObject().layer() == Layers::Water) inWater_ = false;
 }
 
 void PlayerMove::onCollisionEnter(const eng::Collision& collision) {
-  if (collision.gameObject && collision.gameObject->layer() == kOneWayLayer) oneWayPlatform_ = collision.collider;
+  if (collision.gameObject && collision.gameObject->layer() == Layers::OneWay) oneWayPlatform_ = collision.collider;
 }
 
 }  // namespace game

@@ -16,9 +16,6 @@ namespace game {
 
 class PlayerMove : public eng::Component {
  public:
-  static constexpr int kWaterLayer = 4;
-  static constexpr int kOneWayLayer = 13;
-
   eng::Ref<eng::Rigidbody> body;
   eng::Ref<eng::Collider> collider;
   bool isLanded = false;

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteOutline.h"
+#include "game/core/Vocabulary.h"
 
 namespace game {
 
@@ -67,7 +68,7 @@ void AnimationSprite::show(eng::SpriteId sprite) {
 
 void AnimationSprite::outlineAlly() {
   eng::GameObject* parent = gameObject().parent();
-  if (parent == nullptr || parent->layer() != kAllyLayer) return;
+  if (parent == nullptr || parent->layer() != Layers::Ally) return;
   auto* outline = gameObject().addComponent<eng::SpriteOutline>();
   outline->size = 3;
   outline->blurSize = 3;

@@ -1,7 +1,7 @@
 #pragma once
 // Plays a character's named looping animations on a sprite renderer. Characters ask for their
 // wanted state every frame; asking for the playing one is one string comparison. A state the
-// set lacks plays the set's first animation. An ally's picture (parent on layer 14) gets a cyan
+// set lacks plays the set's first animation. An ally's picture (parent on the ally layer) gets a cyan
 // outline.
 #include <string>
 #include <string_view>
@@ -18,8 +18,6 @@ namespace game {
 
 class AnimationSprite : public eng::Component {
  public:
-  static constexpr int kAllyLayer = 14;
-
   eng::Ref<eng::SpriteRenderer> renderer;  // designer-set; defaults to the one on this object
   AssetRef<AnimationSet> animationSet;     // designer-set, replaced by the player style
 

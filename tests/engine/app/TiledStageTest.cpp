@@ -3,14 +3,17 @@
 #include "engine/app/TiledStage.h"
 #include "engine/core/Log.h"
 #include "engine/data/TiledMap.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/ShapeColliders.h"
 #include "engine/physics/TilemapCollider.h"
 #include "engine/render/Tilemap.h"
 #include "tests/support/Files.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestGame.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using eng::testing::TestGame;
 
 // A placed thing whose designer field must be in place before it awakes.
@@ -79,6 +82,52 @@ TEST(TiledStageTest, BuildsTilesTerrainWaterAndPlacedTemplates) {
   EXPECT_EQ(boss->position(), eng::Vec2(10.5f, 2.5f));
   EXPECT_EQ(boss->getComponent<Marker>()->powerAtAwake, 7) << "map properties are fields before awake";
   EXPECT_TRUE(log.contains("no template \"Nowhere\"; object skipped"));
+}
+
+// A copy of the game's assets whose settings put one-way platforms on 12 and water on 3, and name
+// no sorting layers.
+class OtherLayersTest : public ::testing::Test {
+ protected:
+  OtherLayersTest() {
+    const fs::path source = eng::App::findAssetsRoot();
+    fs::copy(source, assets.path(), fs::copy_options::recursive);
+    std::string settings = eng::testing::readFile(source / "data/settings.json");
+    replace(settings, "\"oneWayLayer\": 13", "\"oneWayLayer\": 12");
+    replace(settings, "\"waterLayer\": 4", "\"waterLayer\": 3");
+    replace(settings, "\"sortingLayers\"", "\"unusedSortingLayers\"");
+    eng::testing::writeFile(assets.path() / "data/settings.json", settings);
+    setenv("ORBIT_ASSETS", assets.path().c_str(), 1);
+  }
+  ~OtherLayersTest() override { unsetenv("ORBIT_ASSETS"); }
+
+  static void replace(std::string& text, std::string_view from, std::string_view to) {
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+  }
+
+  eng::testing::TempDir assets{"orbit-layers"};
+};
+
+TEST_F(OtherLayersTest, MoveStageWaterAndOneWayPlatformsAndLeaveOnlyTheDefaultSortingLayer) {
+  eng::log::Capture log;
+  TestGame game;
+  EXPECT_EQ(game.app().renderer().sortingLayers().names(), std::vector<std::string>{"Default"});
+  EXPECT_TRUE(log.contains("RenderSettings \"default\": no sortingLayers"));
+  std::optional<eng::TiledMap> map = eng::loadTiledMap(eng::testing::writeFile(game.dataDir() / "map.tmj", kMap));
+  ASSERT_TRUE(map);
+  eng::GameObject* stage = game.engine().createObject("Stage");
+  stage->addComponent<eng::TiledStage>()->build(*map);
+  game.step();
+
+  EXPECT_EQ(stage->findChild("water")->layer(), 3);
+  EXPECT_EQ(stage->findChild("ledges")->layer(), 12);
+  // The ledge's surface, one cell up, is on the new layer and only there.
+  const eng::PhysicsWorld& physics = game.app().physics();
+  auto ledge = physics.raycast({1.5f, 2.5f}, {0, -1}, 1, eng::layerBit(12));
+  ASSERT_TRUE(ledge);
+  EXPECT_NEAR(ledge->point.y, 2, 1e-4f);
+  EXPECT_FALSE(physics.raycast({1.5f, 2.5f}, {0, -1}, 1, eng::layerBit(eng::kDefaultOneWayLayer)));
 }
 
 }  // namespace

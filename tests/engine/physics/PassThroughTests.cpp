@@ -1,5 +1,7 @@
 // Ignored collider pairs and one-way platforms.
 #include "PhysicsFixture.h"
+#include "engine/core/Log.h"
+#include "engine/data/Value.h"
 
 namespace eng::test {
 namespace {
@@ -46,7 +48,7 @@ class OneWay : public PassThrough {
  protected:
   OneWay() {
     // A platform row 4 cells long at y = 2 (its top at y = 3), on the one-way layer.
-    GameObject* o = object("platform", {-2, 2}, kOneWayLayer);
+    GameObject* o = object("platform", {-2, 2}, world->oneWayLayer());
     platform = o->addComponent<BoxCollider>();
     platform->setSize({4, 0.2f});
     platform->setOffset({2, 0.9f});
@@ -98,6 +100,35 @@ TEST_F(OneWay, TerrainPlatformRowsAreOneWay) {
   rb->setVelocity({0, 11});
   step(120);
   EXPECT_NEAR(rb->position().y, 4.4f, 0.05f);  // on the ledge
+}
+
+// The settings name the one-way layer: the platform's old layer is plain ground from then on.
+TEST_F(OneWay, TheSettingsMoveOneWayPlatformsToTheLayerTheyName) {
+  world->applySettings(Value::object({{"oneWayLayer", Value::integer(12)}}), "physics.json");
+  Rigidbody* rb = crate({0, 1});
+  auto rise = [this, rb] {
+    rb->setPosition({0, 1});
+    rb->setVelocity({0, 9});
+    float highest = 0;
+    for (int i = 0; i < 120; ++i) {
+      step();
+      highest = std::max(highest, rb->position().y);
+    }
+    return highest;
+  };
+  EXPECT_LT(rise(), 2.5f) << "bumps the underside of what is no longer a platform";
+  platform->gameObject().setLayer(12);
+  EXPECT_GT(rise(), 3.4f) << "passes a platform on the named layer";
+}
+
+TEST(OneWaySettings, UnnamedOrBadLayersKeepTheirDefaultsAndSaySo) {
+  PhysicsWorld world;
+  log::Capture capture;
+  world.applySettings(Value::object({{"waterLayer", Value::string("deep")}}), "physics.json");
+  EXPECT_EQ(world.oneWayLayer(), kDefaultOneWayLayer);
+  EXPECT_EQ(world.waterLayer(), kDefaultWaterLayer);
+  EXPECT_EQ(capture.count("physics.json: no \"oneWayLayer\"; using layer 13"), 1u);
+  EXPECT_EQ(capture.count("physics.json: \"waterLayer\" should be a layer 0..15; keeping 4"), 1u);
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ class RenderTest : public ::testing::Test {
     config.width = width;
     config.height = height;
     renderer_ = &engine_.addSystem(std::make_unique<Renderer>(engine_, config));
+    renderer_->setSortingLayers({"Default", "Effect", "Equipment"});
     GameObject* cam = engine_.createObject("Camera");
     cam->setTag("MainCamera");
     camera_ = cam->addComponent<Camera>();

@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/TilemapCollider.h"
 #include "engine/store/Store.h"
+#include "game/core/Vocabulary.h"
 #include "game/flow/StageManager.h"
 #include "game/player/PlayerMove.h"
 #include "game/player/PlayerMoveStatus.h"
@@ -60,19 +61,19 @@ class StageRunTest : public ::testing::Test {
   std::optional<eng::TiledMap> map;
 };
 
-TEST_F(StageRunTest, TouchesRunJumpDropAndSwim) {
+TEST_F(StageRunTest, TheTouchStickRuns) {
   ASSERT_TRUE(map);
   ASSERT_TRUE(game.stepUntil([this] { return settled(); }, 120));
   const eng::Vec2 start = player->position();
-
-  // Run: the stick dragged right on the left half.
   stick(eng::TouchPhase::Began, {200, 300});
   stick(eng::TouchPhase::Moved, {260, 300});
   game.stepSeconds(0.5);
   EXPECT_GT(player->position().x, start.x + 1.5f);
   stick(eng::TouchPhase::Ended, {260, 300});
+}
 
-  // Jump: a touch low on the right half.
+TEST_F(StageRunTest, ATouchLowOnTheRightHalfJumps) {
+  ASSERT_TRUE(map);
   ASSERT_TRUE(game.stepUntil([this] { return settled(); }, 120));
   const float ground = player->position().y;
   game.touch(1, eng::TouchPhase::Began, {1000, 200});
@@ -83,8 +84,10 @@ TEST_F(StageRunTest, TouchesRunJumpDropAndSwim) {
   }
   game.touch(1, eng::TouchPhase::Ended, {1000, 200});
   EXPECT_GT(top, ground + 1.5f);
+}
 
-  // Drop through a one-way platform with the stick pulled down.
+TEST_F(StageRunTest, TheStickPulledDownDropsThroughAOneWayPlatformForHalfASecond) {
+  ASSERT_TRUE(map);
   auto platform = platformTop();
   ASSERT_TRUE(platform) << "the stage has one-way platforms";
   player->getComponent<eng::Rigidbody>()->setPosition({platform->x, platform->y + 1});
@@ -95,7 +98,7 @@ TEST_F(StageRunTest, TouchesRunJumpDropAndSwim) {
   stick(eng::TouchPhase::Ended, {200, 240});
   eng::GameObject* planks = nullptr;
   game.engine().forEachObject([&planks](eng::GameObject& o) {
-    if (o.layer() == 13 && o.getComponent<eng::TilemapCollider>()) planks = &o;
+    if (o.layer() == game::Layers::OneWay && o.getComponent<eng::TilemapCollider>()) planks = &o;
   });
   ASSERT_NE(planks, nullptr);
   auto* physics = game.engine().get<eng::PhysicsWorld>();
@@ -107,8 +110,10 @@ TEST_F(StageRunTest, TouchesRunJumpDropAndSwim) {
   EXPECT_LT(player->position().y, platform->y - 0.5f) << "fell through";
   game.stepSeconds(0.1);
   EXPECT_FALSE(physics->isIgnoringCollision(body, platformCollider)) << "the platform holds again after 0.5 s";
+}
 
-  // Swim: in the pool, holding jump rises.
+TEST_F(StageRunTest, HoldingJumpInThePoolSwimsUpwards) {
+  ASSERT_TRUE(map);
   auto pool = poolCentre();
   ASSERT_TRUE(pool);
   player->getComponent<eng::Rigidbody>()->setPosition(*pool);

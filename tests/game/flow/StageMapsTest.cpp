@@ -20,6 +20,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/Tilemap.h"
+#include "game/core/Vocabulary.h"
 #include "game/flow/StageData.h"
 #include "tests/support/ProblemLog.h"
 #include "tests/support/TestGame.h"
@@ -80,7 +81,7 @@ std::set<std::string> missingSprites(eng::GameObject& stage, eng::SpriteLibrary&
 float deepestWater(eng::GameObject& stage) {
   float deepest = 0;
   for (eng::GameObject* child : stage.children())
-    if (child->layer() == eng::TiledStage::kWaterLayer)
+    if (child->layer() == game::Layers::Water)
       if (auto* box = child->getComponent<eng::BoxCollider>()) deepest = std::max(deepest, box->size().y);
   return deepest;
 }
