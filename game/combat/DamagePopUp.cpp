@@ -43,10 +43,10 @@ std::string DamagePopUp::TextOf(int damage, int element) {
 }
 
 void DamagePopUp::Pop::Add(int value, int valueElement) {
-  t = kHold;
+  holdLeft = kHold;
   damage += value;
   element = valueElement;
-  if (tmp) tmp->text = TextOf(damage, element);
+  if (text) text->text = TextOf(damage, element);
 }
 
 void DamagePopUp::Show(eng::Engine& engine, int damage, int element, eng::Vec2 position, eng::Color colour) {
@@ -70,16 +70,16 @@ void DamagePopUp::SetPopUp(int damage, int element, eng::Vec2 position, eng::Col
 eng::Sequence DamagePopUp::PopUp(Key pos, eng::Vec2 pos2, eng::Color colour, int damage, int element,
                                  std::shared_ptr<Pop> pop) {
   if (eng::GameObject* o = engine().instantiate(popPrefab, pos2)) {
-    pop->tmp = o->getComponent<PopText>();
-    if (pop->tmp) pop->tmp->color = colour;
+    pop->text = o->getComponent<PopText>();
+    if (pop->text) pop->text->color = colour;
   }
   pop->Add(damage, element);
-  while (pop->t > 0) {
-    pop->t -= engine().time().deltaTime();
+  while (pop->holdLeft > 0) {
+    pop->holdLeft -= engine().time().deltaTime();
     co_await eng::nextFrame();
   }
   pops.erase(pos);
-  co_await Float(pop->tmp);
+  co_await Float(pop->text);
 }
 
 eng::Sequence DamagePopUp::Float(eng::Ref<PopText> text) {

@@ -18,10 +18,10 @@ class DamagePopUp : public SceneSingleton<DamagePopUp> {
  public:
   /// One showing number.
   struct Pop {
-    float t = 0.5f;   // seconds of hold left
+    float holdLeft = 0.5f;  // seconds of hold left
     int damage = 0;   // the value shown
     int element = 0;  // of the latest merge
-    eng::Ref<PopText> tmp;
+    eng::Ref<PopText> text;
     /// Merges a value: restarts the hold and shows the sum behind the element's icon.
     void Add(int value, int valueElement);
   };

@@ -45,7 +45,7 @@ int StageManager::HubStage(int progress) const {
 
 void StageManager::start() {
   Player = engine().findWithTag(Tags::Player);
-  if (eng::GameObject* camera = engine().findWithTag(Tags::MainCamera)) cam = camera->getComponent<eng::Camera>();
+  if (eng::GameObject* mainCamera = engine().findWithTag(Tags::MainCamera)) camera = mainCamera->getComponent<eng::Camera>();
   if (!inHub()) showCaption(saved, false);
   startSequence(LoadStage(stageNumber_, false));
 }
@@ -70,7 +70,7 @@ void StageManager::SetRange(int stageNumber) {
   // Frames in which the number names no stage (on the way back to the hub) keep the last ranges.
   if (!data || variant_ < 0 || variant_ >= static_cast<int>(data->pattern.size())) return;
   const StageData::Pattern& pattern = data->pattern[static_cast<std::size_t>(variant_)];
-  const float halfHeight = cam ? cam->halfHeight : 9.0f;
+  const float halfHeight = camera ? camera->halfHeight : 9.0f;
   float aspect = 16.0f / 9.0f;
   if (eng::Renderer* renderer = engine().get<eng::Renderer>(); renderer && renderer->height() > 0) {
     aspect = static_cast<float>(renderer->width()) / static_cast<float>(renderer->height());
@@ -203,9 +203,9 @@ void StageManager::PlaceStage(const StageData& data) {
     Player->setPosition({0, 0});
     Player->transform().z = 0;
   }
-  if (cam) {
-    cam->gameObject().setPosition(inHub() ? kHubCamera : eng::Vec2{0, 0});
-    cam->gameObject().transform().z = inHub() ? -10.0f : 0.0f;
+  if (camera) {
+    camera->gameObject().setPosition(inHub() ? kHubCamera : eng::Vec2{0, 0});
+    camera->gameObject().transform().z = inHub() ? -10.0f : 0.0f;
   }
   if (currentlyStage) engine().destroy(currentlyStage.get());
   SweepStageObjects();

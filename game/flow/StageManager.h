@@ -43,7 +43,7 @@ class StageManager : public SceneSingleton<StageManager>, public RunFlow {
   LocalizedString savedText;
 
   eng::ObjectRef Player;
-  eng::Ref<eng::Camera> cam;
+  eng::Ref<eng::Camera> camera;
 
   /// Reads the saved stage number (mapped through the hub's table in the hub).
   void awake() override;

@@ -23,27 +23,28 @@ void AnimationSprite::UpdateSet() {
   const SpriteSet& first = animationSet->first();
   play(first, first.switchTime);
   currentState = first.name;
-  c = currentSet.front();
-  f = 1 % l;  // c is frame 0, already counting down
+  shownFrame = currentSet.front();
+  nextFrame = 1 % frameCount;  // shownFrame is frame 0, already counting down
 }
 
 void AnimationSprite::update() {
-  if (l == 0) return;
-  if (l == 1) {
-    c = currentSet.front();
-  } else if ((ct -= engine().time().deltaTime()) < 0) {
-    ct = std::max(0.0f, ct + t);  // carry the overshoot, so frames keep their time on average
-    c = currentSet[static_cast<std::size_t>(f)];
-    f = (f + 1) % l;
+  if (frameCount == 0) return;
+  if (frameCount == 1) {
+    shownFrame = currentSet.front();
+  } else if ((timeToNextFrame -= engine().time().deltaTime()) < 0) {
+    // Carry the overshoot, so frames keep their time on average.
+    timeToNextFrame = std::max(0.0f, timeToNextFrame + frameTime);
+    shownFrame = currentSet[static_cast<std::size_t>(nextFrame)];
+    nextFrame = (nextFrame + 1) % frameCount;
   }
-  show(c);
+  show(shownFrame);
 }
 
-void AnimationSprite::SetState(std::string_view s) {
-  if (s == currentState) return;
-  currentState = s;
+void AnimationSprite::SetState(std::string_view state) {
+  if (state == currentState) return;
+  currentState = state;
   if (!animationSet) return;
-  if (const SpriteSet* found = animationSet->find(s)) {
+  if (const SpriteSet* found = animationSet->find(state)) {
     play(*found, 0);
   } else {
     const SpriteSet& first = animationSet->first();
@@ -56,10 +57,10 @@ void AnimationSprite::play(const SpriteSet& set, float timeLeft) {
   currentSet.clear();
   for (const std::string& name : set.sprites)
     currentSet.push_back(library && !name.empty() ? library->find(name) : eng::SpriteLibrary::kPlaceholder);
-  t = set.switchTime;
-  ct = timeLeft;
-  l = static_cast<int>(currentSet.size());
-  f = 0;
+  frameTime = set.switchTime;
+  timeToNextFrame = timeLeft;
+  frameCount = static_cast<int>(currentSet.size());
+  nextFrame = 0;
 }
 
 void AnimationSprite::show(eng::SpriteId sprite) {

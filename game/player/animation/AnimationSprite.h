@@ -25,8 +25,8 @@ class AnimationSprite : public eng::Component {
   void start() override;
   void update() override;
 
-  /// Switches to the animation named s; the same name again changes nothing.
-  void SetState(std::string_view s);
+  /// Switches to the animation named state; the same name again changes nothing.
+  void SetState(std::string_view state);
   /// Restarts on the first animation of animationSet (after it was replaced).
   void UpdateSet();
   const std::string& CurrentState() const { return currentState; }
@@ -37,11 +37,11 @@ class AnimationSprite : public eng::Component {
   void outlineAlly();
 
   std::vector<eng::SpriteId> currentSet;  // frames of the playing animation
-  eng::SpriteId c = eng::SpriteLibrary::kPlaceholder;  // the frame now shown
-  float t = 0;   // frame time of the playing animation
-  float ct = 0;  // time left until the next frame
-  int l = 0;     // frame count
-  int f = 0;     // index of the next frame
+  eng::SpriteId shownFrame = eng::SpriteLibrary::kPlaceholder;  // the frame now shown
+  float frameTime = 0;   // frame time of the playing animation
+  float timeToNextFrame = 0;  // time left until the next frame
+  int frameCount = 0;     // frame count
+  int nextFrame = 0;     // index of the next frame
   std::string currentState;
 };
 

@@ -306,7 +306,7 @@ TEST_F(FlowTest, TheCameraRangeKeepsTheViewInsideTheMovementArea) {
   game::StageManager& m = manager();
   eng::Vec2 moveMin = m.GetMin(), moveMax = m.GetMax();
   eng::Vec2 camMin = m.GetCameraMin(), camMax = m.GetCameraMax();
-  const float halfHeight = m.cam->halfHeight;
+  const float halfHeight = m.camera->halfHeight;
   EXPECT_FLOAT_EQ(camMin.y, moveMin.y + halfHeight);
   EXPECT_FLOAT_EQ(camMax.y, moveMax.y - halfHeight);
   EXPECT_LT(camMin.x, camMax.x);
