@@ -26,13 +26,18 @@
 
 namespace eng {
 
+class AssetLibrary;
+
 /// What a binder knows while it reads one component's fields: where the data came from (for
-/// log lines) and how to find other objects of the tree being built (for reference fields).
+/// log lines), how to find other objects of the tree being built (for reference fields) and the
+/// assets that fields may name.
 struct BindContext {
   std::string file;
   std::string path;  // location of the component inside the file, e.g. "children[2].components[0]"
   /// Finds an object of the tree being built by a '/'-separated path of names; nullptr if none.
   std::function<GameObject*(std::string_view)> resolve;
+  /// The assets of the engine the object belongs to, for fields that name an asset.
+  const AssetLibrary* assets = nullptr;
 };
 
 /// Reads a value into a field. read() answers false when the value has the wrong type; the

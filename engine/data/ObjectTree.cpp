@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/data/AssetLibrary.h"
 #include "engine/data/MemberReader.h"
 
 namespace eng {
@@ -74,7 +75,8 @@ Component* fieldOwner(const GameObject& object, const ComponentRegistry& registr
 
 void applyDesignerFields(GameObject& object, const Value& fields, const ComponentRegistry& registry,
                          const std::string& file, const std::string& path) {
-  BindContext ctx{file, path, [&object](std::string_view p) { return resolveInTemplate(&object, p); }};
+  BindContext ctx{file, path, [&object](std::string_view p) { return resolveInTemplate(&object, p); },
+                  object.engine().get<AssetLibrary>()};
   for (const auto& [key, value] : fields.members()) {
     const auto dot = key.find('.');
     const std::string_view type =
@@ -171,7 +173,7 @@ void ObjectTreeBuilder::addChildren(GameObject& object, const MemberReader& node
 
 void ObjectTreeBuilder::finish(const Resolver& resolve) {
   for (PendingComponent& p : pending_) {
-    BindContext ctx{file_, p.path, nullptr};
+    BindContext ctx{file_, p.path, nullptr, engine_.get<AssetLibrary>()};
     p.component = registry_.create(*p.object, p.data->getString("type"), ctx);
     MemberReader entry(*p.data, file_, p.path);
     if (p.component != nullptr && !entry.boolean("enabled", true)) p.component->setEnabled(false);
@@ -184,7 +186,7 @@ void ObjectTreeBuilder::finish(const Resolver& resolve) {
       if (found == nullptr) log::error(file_, ": ", p.path, ": no object at \"", path, "\"");
       return found;
     };
-    BindContext ctx{file_, p.path, resolveOrReport};
+    BindContext ctx{file_, p.path, resolveOrReport, engine_.get<AssetLibrary>()};
     registry_.bind(*p.component, *p.data, ctx);
   }
   pending_.clear();

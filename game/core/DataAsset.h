@@ -5,6 +5,9 @@
 //   static constexpr const char* kKind = "AnimationSet";
 //   static AnimationSet read(const eng::Value& asset, std::string_view source);
 //
+// or, when the record names other assets, read(asset, source, library) with the library to find
+// them in.
+//
 // read() logs bad members (naming the source and the field) and keeps defaults; it never fails.
 // Parsed records are cached for the whole run, keyed by the identity of the asset's data, so
 // every lookup of the same asset answers the same record, also across scene changes.
@@ -33,8 +36,9 @@ template <class T>
 class AssetRef {
  public:
   AssetRef() = default;
-  /// Resolves the name now; a missing asset leaves the reference empty (with one log line).
-  explicit AssetRef(std::string name) : name_(std::move(name)), asset_(find(name_)) {}
+  /// Resolves the name in the library now; a missing asset leaves the reference empty (with one
+  /// log line).
+  AssetRef(const eng::AssetLibrary* library, std::string name) : name_(std::move(name)), asset_(find(library, name_)) {}
 
   explicit operator bool() const { return asset_ != nullptr; }
   const T* get() const { return asset_; }
@@ -42,25 +46,24 @@ class AssetRef {
   const T& operator*() const { return *asset_; }
   const std::string& name() const { return name_; }
 
-  /// The parsed asset of kind T::kKind in the current engine's library, or nullptr with one
-  /// log line (prefixed by `where` when given, e.g. the file and field that named it).
-  static const T* find(std::string_view name, std::string_view where = {}) {
-    eng::Engine* engine = eng::Engine::current();
-    const eng::AssetLibrary* library = engine ? engine->get<eng::AssetLibrary>() : nullptr;
+  /// The parsed asset of kind T::kKind in the library, or nullptr with one log line (prefixed
+  /// by `where` when given, e.g. the file and field that named it).
+  static const T* find(const eng::AssetLibrary* library, std::string_view name, std::string_view where = {}) {
     const eng::Value* asset = library ? library->find(T::kKind, name) : nullptr;
     if (asset == nullptr) {
       eng::log::error(where, where.empty() ? "" : ": ", "there is no ", assetSource(T::kKind, name));
       return nullptr;
     }
-    return parse(*asset, name);
+    return parse(*asset, name, *library);
   }
 
-  /// The record parsed from this asset value, parsed on the first call only.
-  static const T* parse(const eng::Value& asset, std::string_view name) {
+  /// The record parsed from this asset value, parsed on the first call only; the assets it names
+  /// are found in the library.
+  static const T* parse(const eng::Value& asset, std::string_view name, const eng::AssetLibrary& library) {
     static std::map<const void*, Entry> cache;
     auto it = cache.find(identity(asset));
     if (it != cache.end()) return it->second.record.get();
-    Entry entry{asset, std::make_unique<T>(T::read(asset, assetSource(T::kKind, name)))};
+    Entry entry{asset, std::make_unique<T>(read(asset, assetSource(T::kKind, name), library))};
     const T* record = entry.record.get();
     cache.emplace(identity(asset), std::move(entry));
     return record;
@@ -83,6 +86,11 @@ class AssetRef {
   // but an object reads as the defaults, so those share one record.
   static const void* identity(const eng::Value& asset) { return asset.isObject() ? &asset.members() : nullptr; }
 
+  static T read(const eng::Value& asset, std::string_view source, const eng::AssetLibrary& library) {
+    if constexpr (requires { T::read(asset, source, library); }) return T::read(asset, source, library);
+    else return T::read(asset, source);
+  }
+
   std::string name_;
   const T* asset_ = nullptr;
 };
@@ -90,7 +98,8 @@ class AssetRef {
 /// A list of asset names inside a record (e.g. an AnimationSet's "set"); entries that are not
 /// strings or name no asset are logged with their place and left out.
 template <class T>
-std::vector<AssetRef<T>> readAssetList(const eng::MemberReader& reader, std::string_view key) {
+std::vector<AssetRef<T>> readAssetList(const eng::MemberReader& reader, std::string_view key,
+                                       const eng::AssetLibrary& library) {
   std::vector<AssetRef<T>> out;
   const eng::Value* list = reader.array(key);
   if (list == nullptr) return out;
@@ -101,7 +110,7 @@ std::vector<AssetRef<T>> readAssetList(const eng::MemberReader& reader, std::str
       eng::log::error(where, ": expected an asset name, found ", item.typeName(), "; left out");
       continue;
     }
-    if (const T* asset = AssetRef<T>::find(item.asString(), where))
+    if (const T* asset = AssetRef<T>::find(&library, item.asString(), where))
       out.push_back(AssetRef<T>::of(item.asString(), asset));
   }
   return out;
@@ -121,7 +130,7 @@ struct FieldCodec<game::AssetRef<T>> {
       return true;
     }
     if (!v.isString()) return false;
-    out = game::AssetRef<T>::of(v.asString(), game::AssetRef<T>::find(v.asString(), ctx.file + ": " + ctx.path));
+    out = game::AssetRef<T>::of(v.asString(), game::AssetRef<T>::find(ctx.assets, v.asString(), ctx.file + ": " + ctx.path));
     return true;
   }
 };

@@ -57,10 +57,10 @@ StageData StageData::read(const eng::Value& asset, std::string_view source) {
   return stage;
 }
 
-Stages Stages::read(const eng::Value& asset, std::string_view source) {
+Stages Stages::read(const eng::Value& asset, std::string_view source, const eng::AssetLibrary& library) {
   eng::MemberReader reader(asset, source, "");
   Stages stages;
-  for (const AssetRef<StageData>& stage : readAssetList<StageData>(reader, "data")) {
+  for (const AssetRef<StageData>& stage : readAssetList<StageData>(reader, "data", library)) {
     // A stage without a layout variant cannot be shown; reading it said so.
     if (!stage->pattern.empty()) stages.data.push_back(stage.get());
   }

@@ -44,7 +44,7 @@ struct Stages {
 
   std::vector<const StageData*> data;  // a named stage that is missing is logged and left out
 
-  static Stages read(const eng::Value& asset, std::string_view source);
+  static Stages read(const eng::Value& asset, std::string_view source, const eng::AssetLibrary& library);
 };
 
 struct StartStage {

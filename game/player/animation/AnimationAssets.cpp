@@ -52,11 +52,11 @@ const SpriteSet& SpriteSet::placeholder() {
   return set;
 }
 
-AnimationSet AnimationSet::read(const eng::Value& asset, std::string_view source) {
+AnimationSet AnimationSet::read(const eng::Value& asset, std::string_view source, const eng::AssetLibrary& library) {
   eng::MemberReader reader(asset, source, "");
   AnimationSet out;
   out.name = reader.string("name");
-  out.set = readAssetList<SpriteSet>(reader, "set");
+  out.set = readAssetList<SpriteSet>(reader, "set", library);
   if (out.set.empty()) {
     reader.error("set", "needs at least one SpriteSet; a placeholder animation is shown");
     out.set.push_back(AssetRef<SpriteSet>::of("", &SpriteSet::placeholder()));
@@ -71,10 +71,10 @@ const SpriteSet* AnimationSet::find(std::string_view state) const {
   return nullptr;
 }
 
-CharacterSet CharacterSet::read(const eng::Value& asset, std::string_view source) {
+CharacterSet CharacterSet::read(const eng::Value& asset, std::string_view source, const eng::AssetLibrary& library) {
   eng::MemberReader reader(asset, source, "");
   CharacterSet out;
-  out.character = readAssetList<AnimationSet>(reader, "character");
+  out.character = readAssetList<AnimationSet>(reader, "character", library);
   if (out.character.empty()) reader.error("character", "lists no AnimationSet");
   return out;
 }

@@ -37,7 +37,7 @@ struct AnimationSet {
   std::vector<AssetRef<SpriteSet>> set;  // never empty; the first is the default
   std::vector<std::string> Additional;   // templates of extra effect objects for this look
 
-  static AnimationSet read(const eng::Value& asset, std::string_view source);
+  static AnimationSet read(const eng::Value& asset, std::string_view source, const eng::AssetLibrary& library);
   const SpriteSet& first() const { return *set.front(); }
   /// The first animation with this state name, or nullptr.
   const SpriteSet* find(std::string_view state) const;
@@ -48,7 +48,7 @@ struct CharacterSet {
 
   std::vector<AssetRef<AnimationSet>> character;
 
-  static CharacterSet read(const eng::Value& asset, std::string_view source);
+  static CharacterSet read(const eng::Value& asset, std::string_view source, const eng::AssetLibrary& library);
   /// The look with this asset name, or an empty reference.
   AssetRef<AnimationSet> find(std::string_view name) const;
 };

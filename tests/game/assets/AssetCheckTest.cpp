@@ -68,13 +68,13 @@ std::vector<std::string> problemsWhilePlaced(TestGame& game, const std::function
 using ParseAsset = std::function<void(TestGame&, const eng::Value& asset, const std::string& name)>;
 
 template <class T>
-void parse(TestGame&, const eng::Value& asset, const std::string& name) {
-  AssetRef<T>::parse(asset, name);
+void parse(TestGame& game, const eng::Value& asset, const std::string& name) {
+  AssetRef<T>::parse(asset, name, game.app().assets());
 }
 
 // A flip-book whose frames are missing draws placeholders without a word.
 void parseSpriteSet(TestGame& game, const eng::Value& asset, const std::string& name) {
-  const game::SpriteSet* set = AssetRef<game::SpriteSet>::parse(asset, name);
+  const game::SpriteSet* set = AssetRef<game::SpriteSet>::parse(asset, name, game.app().assets());
   for (const std::string& sprite : set->sprites)
     EXPECT_TRUE(game.app().renderer().sprites().contains(sprite)) << "SpriteSet \"" << name << "\": no sprite \"" << sprite << "\"";
 }
@@ -146,7 +146,7 @@ TEST(AssetCheckTest, EveryStageMapPlacesCleanlyAndEveryLayoutVariantNamesATempla
 
   for (const eng::Value* asset : engine.get<eng::AssetLibrary>()->all(game::StageData::kKind)) {
     const std::string name = nameOf(*asset);
-    for (const game::StageData::Pattern& variant : AssetRef<game::StageData>::parse(*asset, name)->pattern)
+    for (const game::StageData::Pattern& variant : AssetRef<game::StageData>::parse(*asset, name, game.app().assets())->pattern)
       EXPECT_TRUE(engine.hasTemplate(variant.stage)) << "StageData \"" << name << "\": no template \"" << variant.stage << "\"";
   }
 }

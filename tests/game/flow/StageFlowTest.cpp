@@ -120,7 +120,9 @@ class UnplayableStages : public FlowTest {
     eng::Value asset = *eng::parseJson(json, "test.json");
     game.app().assets().add(asset.getString("kind"), asset.getString("name"), asset, "test.json");
   }
-  static game::Stages list(std::string_view json) { return game::Stages::read(*eng::parseJson(json, "list.json"), "list.json"); }
+  game::Stages list(std::string_view json) {
+    return game::Stages::read(*eng::parseJson(json, "list.json"), "list.json", *engine().get<eng::AssetLibrary>());
+  }
 };
 
 TEST_F(UnplayableStages, AreLoggedOnceAndLeftOutOfEveryList) {
@@ -276,7 +278,7 @@ TEST(StageDataTest, EveryStageHasAJapaneseNameAndAMissingOneShowsTheAssetName) {
   eng::testing::TestGame game;
   for (const eng::Value* asset : game.engine().get<eng::AssetLibrary>()->all("StageData")) {
     const std::string name = asset->find("name")->asString();
-    const game::StageData* stage = game::AssetRef<game::StageData>::parse(*asset, name);
+    const game::StageData* stage = game::AssetRef<game::StageData>::parse(*asset, name, *game.engine().get<eng::AssetLibrary>());
     EXPECT_EQ(stage->displayName.en, name);
     EXPECT_FALSE(stage->displayName.jp.empty()) << name;
     EXPECT_NE(stage->displayName.jp, name) << name;

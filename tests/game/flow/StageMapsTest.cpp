@@ -39,18 +39,19 @@ struct Variant {
   bool play = false;
 };
 
-std::set<std::string> stageNames(const char* list) {
+std::set<std::string> stageNames(const eng::AssetLibrary* assets, const char* list) {
   std::set<std::string> names;
-  if (const game::Stages* stages = AssetRef<game::Stages>::find(list))
+  if (const game::Stages* stages = AssetRef<game::Stages>::find(assets, list))
     for (const game::StageData* stage : stages->data) names.insert(stage->name);
   return names;
 }
 
 std::vector<Variant> allVariants(eng::Engine& engine) {
-  const std::set<std::string> play = stageNames("Play");
+  const eng::AssetLibrary& assets = *engine.get<eng::AssetLibrary>();
+  const std::set<std::string> play = stageNames(&assets, "Play");
   std::vector<Variant> out;
-  for (const eng::Value* asset : engine.get<eng::AssetLibrary>()->all("StageData")) {
-    const game::StageData* stage = AssetRef<game::StageData>::parse(*asset, asset->find("name")->asString());
+  for (const eng::Value* asset : assets.all("StageData")) {
+    const game::StageData* stage = AssetRef<game::StageData>::parse(*asset, asset->find("name")->asString(), assets);
     const bool isPlay = play.count(stage->name) > 0;
     for (const auto& p : stage->pattern) out.push_back({stage->name, p.stage, p.min, p.max, isPlay});
   }
@@ -122,15 +123,16 @@ void drawForALook(eng::testing::TestGame& game, const Bounds& map, const Variant
 class StageMapsTest : public ::testing::Test {
  protected:
   eng::testing::TestGame game;
+  const eng::AssetLibrary* assets() { return game.engine().get<eng::AssetLibrary>(); }
 };
 
 TEST_F(StageMapsTest, StageListsNameExistingStagesAndTheHubTableExistingHubStages) {
   eng::testing::ProblemLog log;
-  EXPECT_EQ(stageNames("Play"), (std::set<std::string>{"Meadow Path", "Echo Cave", "Frost Ridge"}));
-  const game::Stages* hub = AssetRef<game::Stages>::find("Hub");
+  EXPECT_EQ(stageNames(assets(), "Play"), (std::set<std::string>{"Meadow Path", "Echo Cave", "Frost Ridge"}));
+  const game::Stages* hub = AssetRef<game::Stages>::find(assets(), "Hub");
   ASSERT_NE(hub, nullptr);
   EXPECT_EQ(hub->data.size(), 2u);
-  const game::StartStage* start = AssetRef<game::StartStage>::find("Hub");
+  const game::StartStage* start = AssetRef<game::StartStage>::find(assets(), "Hub");
   ASSERT_NE(start, nullptr);
   ASSERT_FALSE(start->data.empty());
   for (const auto& entry : start->data) {

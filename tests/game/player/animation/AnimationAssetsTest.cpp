@@ -19,7 +19,7 @@ class AnimationAssetsTest : public AnimationFixture {};
 
 TEST_F(AnimationAssetsTest, ReadsASpriteSetWithItsStateName) {
   addAssets(R"({"kind": "SpriteSet", "name": "Knight/Move_R", "switchTime": 0.2, "sprites": ["a", "b"]})");
-  const SpriteSet* set = AssetRef<SpriteSet>::find("Knight/Move_R");
+  const SpriteSet* set = AssetRef<SpriteSet>::find(assets(), "Knight/Move_R");
   ASSERT_NE(set, nullptr);
   EXPECT_EQ(set->name, "Move_R");
   EXPECT_FLOAT_EQ(set->switchTime, 0.2f);
@@ -45,7 +45,7 @@ TEST_F(AnimationAssetsTest, BadSpriteSetDataIsLoggedWithItsFieldAndDefaulted) {
     const std::string name = "Bad/Case" + std::to_string(i);
     addAssets(R"({"kind": "SpriteSet", "name": ")" + name + R"(", )" + cases[i].members + "}");
     eng::log::Capture capture;
-    const SpriteSet* set = AssetRef<SpriteSet>::find(name);
+    const SpriteSet* set = AssetRef<SpriteSet>::find(assets(), name);
     ASSERT_NE(set, nullptr);
     EXPECT_EQ(capture.count("SpriteSet \"" + name + "\": " + cases[i].logged), 1u) << cases[i].members;
     EXPECT_FLOAT_EQ(set->switchTime, cases[i].switchTime) << cases[i].members;
@@ -60,7 +60,7 @@ TEST_F(AnimationAssetsTest, AnimationSetLeavesOutBadEntriesAndNeverEndsEmpty) {
     {"kind": "AnimationSet", "name": "Hollow", "set": "Mixed/Stand_R"}
   ])");
   eng::log::Capture capture;
-  const AnimationSet* mixed = AssetRef<AnimationSet>::find("Mixed");
+  const AnimationSet* mixed = AssetRef<AnimationSet>::find(assets(), "Mixed");
   ASSERT_NE(mixed, nullptr);
   ASSERT_EQ(mixed->set.size(), 1u);
   EXPECT_EQ(mixed->first().name, "Stand_R");
@@ -69,7 +69,7 @@ TEST_F(AnimationAssetsTest, AnimationSetLeavesOutBadEntriesAndNeverEndsEmpty) {
   EXPECT_EQ(capture.count("AnimationSet \"Mixed\": set[1]: there is no SpriteSet \"NoSuchSet\""), 1u);
   EXPECT_EQ(capture.count("AnimationSet \"Mixed\": Additional[1]: expected a template name"), 1u);
 
-  const AnimationSet* hollow = AssetRef<AnimationSet>::find("Hollow");
+  const AnimationSet* hollow = AssetRef<AnimationSet>::find(assets(), "Hollow");
   ASSERT_NE(hollow, nullptr);
   ASSERT_EQ(hollow->set.size(), 1u) << "a placeholder animation";
   EXPECT_EQ(hollow->first().sprites, std::vector<std::string>{""});
@@ -80,11 +80,11 @@ TEST_F(AnimationAssetsTest, AnimationSetLeavesOutBadEntriesAndNeverEndsEmpty) {
 TEST_F(AnimationAssetsTest, AnAssetIsParsedOnceAndMissingOnesAreLoggedEachTime) {
   addAssets(R"({"kind": "SpriteSet", "name": "Once", "sprites": []})");
   eng::log::Capture capture;
-  const SpriteSet* first = AssetRef<SpriteSet>::find("Once");
-  EXPECT_EQ(AssetRef<SpriteSet>::find("Once"), first);
+  const SpriteSet* first = AssetRef<SpriteSet>::find(assets(), "Once");
+  EXPECT_EQ(AssetRef<SpriteSet>::find(assets(), "Once"), first);
   EXPECT_EQ(capture.count("needs at least one sprite name"), 1u) << "read a single time";
-  EXPECT_EQ(AssetRef<SpriteSet>::find("Nope"), nullptr);
-  EXPECT_EQ(AssetRef<SpriteSet>(std::string("Nope")).get(), nullptr);
+  EXPECT_EQ(AssetRef<SpriteSet>::find(assets(), "Nope"), nullptr);
+  EXPECT_EQ(AssetRef<SpriteSet>(assets(), std::string("Nope")).get(), nullptr);
   EXPECT_EQ(capture.count("there is no SpriteSet \"Nope\""), 2u);
 }
 
@@ -93,7 +93,7 @@ TEST_F(AnimationAssetsTest, AnAssetFieldResolvesByNameAndLogsWhereItWasNamed) {
   game::AnimationSprite* hero = character("");
   hero->setTypeName("AnimationSprite");  // as when made from data
   auto bind = [&](std::string_view json) {
-    eng::BindContext ctx{"templates/Hero.json", "children[0].components[1]", {}};
+    eng::BindContext ctx{"templates/Hero.json", "children[0].components[1]", {}, assets()};
     registry->bind(*hero, *eng::parseJson(json, "test"), ctx);
   };
   bind(R"({"animationSet": "Body1"})");
@@ -142,7 +142,7 @@ TEST_F(AnimationAssetsTest, TemplatePicturesPlayTheirSetsOnTheirOwnRenderer) {
 
 TEST_F(AnimationAssetsTest, ManagerFindsLooksByNameAndLogsMissingOnes) {
   auto* manager = engine().createObject("Manager")->addComponent<game::AnimationManager>();
-  manager->set = AssetRef<CharacterSet>("BodyStyles");
+  manager->set = AssetRef<CharacterSet>(assets(), "BodyStyles");
   game.step();
   ASSERT_EQ(game::AnimationManager::Instance(game.engine()), manager);
   game::AssetRef<AnimationSet> body = manager->GetAnimationSet("Body1");

@@ -21,6 +21,7 @@ class AnimationFixture : public ::testing::Test {
   eng::testing::TestGame game{{.frameTime = 1.0 / 64}};
 
   eng::Engine& engine() { return game.engine(); }
+  const eng::AssetLibrary* assets() { return game.engine().get<eng::AssetLibrary>(); }
   eng::AssetLibrary& library() { return *engine().get<eng::AssetLibrary>(); }
   eng::SpriteLibrary& sprites() { return *engine().get<eng::SpriteLibrary>(); }
 
@@ -40,7 +41,7 @@ class AnimationFixture : public ::testing::Test {
     eng::GameObject* picture = engine().createObject("Sprite", root);
     picture->addComponent<eng::SpriteRenderer>();
     auto* animator = picture->addComponent<game::AnimationSprite>();
-    if (!set.empty()) animator->animationSet = game::AssetRef<game::AnimationSet>(set);
+    if (!set.empty()) animator->animationSet = game::AssetRef<game::AnimationSet>(assets(), set);
     game.step();
     return animator;
   }

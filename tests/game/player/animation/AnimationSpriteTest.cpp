@@ -72,7 +72,7 @@ TEST_F(AnimationSpriteTest, UnknownStatePlaysTheFirstAnimationAfterItsSwitchTime
 TEST_F(AnimationSpriteTest, UpdateSetRestartsOnTheNewSetsFirstAnimation) {
   game::AnimationSprite* hero = character("TestHero");
   hero->SetState("Idle");
-  hero->animationSet = game::AssetRef<game::AnimationSet>("TestStill");
+  hero->animationSet = game::AssetRef<game::AnimationSet>(assets(), "TestStill");
   hero->UpdateSet();
   EXPECT_EQ(hero->CurrentState(), "Idle");
   EXPECT_EQ(playback(*hero, kIdle, 2), std::vector<int>({0, 0}));
@@ -111,7 +111,7 @@ TEST_F(AnimationSpriteTest, OutlineLooksAtTheParentNotTheSpriteObject) {
   eng::GameObject* picture = engine().createObject("Sprite", root);
   picture->setLayer(14);
   picture->addComponent<eng::SpriteRenderer>();
-  picture->addComponent<game::AnimationSprite>()->animationSet = game::AssetRef<game::AnimationSet>("TestHero");
+  picture->addComponent<game::AnimationSprite>()->animationSet = game::AssetRef<game::AnimationSet>(assets(), "TestHero");
   game.step();
   EXPECT_EQ(picture->getComponent<eng::SpriteOutline>(), nullptr);
 }

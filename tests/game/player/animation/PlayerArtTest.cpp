@@ -24,7 +24,7 @@ const std::vector<std::string> kWingStates = {"Fly_R", "Fly_L", "Rest_R", "Rest_
 class PlayerArtTest : public AnimationFixture {
  protected:
   const AnimationSet& look(const std::string& name) {
-    const AnimationSet* set = AssetRef<AnimationSet>::find(name);
+    const AnimationSet* set = AssetRef<AnimationSet>::find(assets(), name);
     EXPECT_NE(set, nullptr) << name;
     return set ? *set : empty_;
   }
@@ -43,7 +43,7 @@ class PlayerArtTest : public AnimationFixture {
 };
 
 TEST_F(PlayerArtTest, BodyStylesListBothLooksWithEveryPlayerState) {
-  const game::CharacterSet* styles = AssetRef<game::CharacterSet>::find("BodyStyles");
+  const game::CharacterSet* styles = AssetRef<game::CharacterSet>::find(assets(), "BodyStyles");
   ASSERT_NE(styles, nullptr);
   ASSERT_EQ(styles->character.size(), 2u);
   EXPECT_EQ(styles->character[0].name(), "Body0") << "the default style first";
