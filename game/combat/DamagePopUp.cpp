@@ -57,12 +57,12 @@ void DamagePopUp::SetPopUp(int damage, int element, eng::Vec2 position, eng::Col
   if (!isActiveAndEnabled()) return;  // a number could never be released
   if (colour == eng::Color::clear()) colour = eng::Color::white();
   const Key key = KeyOf(position, colour);
-  if (auto it = pops.find(key); it != pops.end()) {
+  if (auto it = pops_.find(key); it != pops_.end()) {
     it->second->Add(damage, element);
     return;
   }
   auto pop = std::make_shared<Pop>();
-  pops.emplace(key, pop);
+  pops_.emplace(key, pop);
   // Its first step runs now: a second value in this frame already merges into the number.
   startSequence(PopUp(key, position, colour, damage, element, std::move(pop)));
 }
@@ -78,7 +78,7 @@ eng::Sequence DamagePopUp::PopUp(Key pos, eng::Vec2 pos2, eng::Color colour, int
     pop->holdLeft -= engine().time().deltaTime();
     co_await eng::nextFrame();
   }
-  pops.erase(pos);
+  pops_.erase(pos);
   co_await Float(pop->text);
 }
 

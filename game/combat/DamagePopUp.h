@@ -51,7 +51,7 @@ class DamagePopUp : public SceneSingleton<DamagePopUp> {
   eng::Sequence PopUp(Key pos, eng::Vec2 pos2, eng::Color colour, int damage, int element, std::shared_ptr<Pop> pop);
   eng::Sequence Float(eng::Ref<PopText> text);
 
-  std::unordered_map<Key, std::shared_ptr<Pop>, KeyHash> pops;
+  std::unordered_map<Key, std::shared_ptr<Pop>, KeyHash> pops_;
 };
 
 }  // namespace game

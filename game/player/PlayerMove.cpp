@@ -74,11 +74,11 @@ bool PlayerMove::ClaimedByInterface(const eng::Touch& touch) {
 }
 
 void PlayerMove::ReadTouches(const eng::Input& input) {
-  jump = false;
+  jump_ = false;
   for (const eng::Touch& touch : input.touches()) {
     if (ClaimedByInterface(touch)) continue;
     if (touch.position.x >= halfScreenWidth_) {
-      if (touch.position.y < jumpTouchTop_) jump = true;
+      if (touch.position.y < jumpTouchTop_) jump_ = true;
       continue;
     }
     switch (touch.phase) {
@@ -96,15 +96,15 @@ void PlayerMove::ReadDesktop(const eng::Input& input) {
   float ease = easeFactor(engine().time().deltaTime());
   if (!leftHeld && !rightHeld && !ReadStick(input)) ReadMouse(input);
   if (leftHeld && !rightHeld) {
-    isRight = false;
+    isRight_ = false;
     dragPower.x += (-1 - dragPower.x) * ease;
   }
   if (rightHeld) {
-    isRight = true;
+    isRight_ = true;
     dragPower.x += (1 - dragPower.x) * ease;
   }
   if (input.key(s_) || input.key(down_) || input.padButton(eng::PadButton::Down)) dragPower.y = -1;
-  jump = input.key(space_) || input.padButton(eng::PadButton::South);
+  jump_ = input.key(space_) || input.padButton(eng::PadButton::South);
 }
 
 bool PlayerMove::ReadStick(const eng::Input& input) {
@@ -112,7 +112,7 @@ bool PlayerMove::ReadStick(const eng::Input& input) {
   eng::Vec2 stick{input.padAxis(eng::PadAxis::LeftX), input.padAxis(eng::PadAxis::LeftY)};
   if (stick == eng::Vec2{}) return false;
   dragPower = stick;
-  if (std::abs(dragPower.x) > kFacingThreshold) isRight = dragPower.x > 0;
+  if (std::abs(dragPower.x) > kFacingThreshold) isRight_ = dragPower.x > 0;
   return true;
 }
 
@@ -147,7 +147,7 @@ void PlayerMove::Drag(eng::Vec2 at, bool followVertically) {
   touchOffsetInches_ = touchOffset_ / dpi;
   // A third of an inch gives full power.
   dragPower = {std::clamp(3 * touchOffsetInches_.x, -1.0f, 1.0f), std::clamp(3 * touchOffsetInches_.y, -1.0f, 1.0f)};
-  if (std::abs(dragPower.x) > kFacingThreshold) isRight = dragPower.x > 0;
+  if (std::abs(dragPower.x) > kFacingThreshold) isRight_ = dragPower.x > 0;
   if (std::abs(dragPower.x) == 1.0f) {
     // A saturated stick drags its anchor along, so turning back acts at once.
     firstTouch_pos.x += currentTouch_pos.x - previous.x;
@@ -173,16 +173,16 @@ eng::Sequence PlayerMove::ThroughDown(eng::Ref<eng::Collider> through) {
 void PlayerMove::Animate() {
   if (!animation_) return;
   float vy = GetVelocity().y;
-  std::string_view state = isRight ? "Stand_R" : "Stand_L";
-  if (runPower_ * runPower_ > 0 && isLanded) state = isRight ? "Move_R" : "Move_L";
-  if (vy > 0 && !isLanded) state = isRight ? "Jump_R" : "Jump_L";
-  if (vy < 0 && !isLanded) state = isRight ? "Fall_R" : "Fall_L";
+  std::string_view state = isRight_ ? "Stand_R" : "Stand_L";
+  if (runPower_ * runPower_ > 0 && isLanded) state = isRight_ ? "Move_R" : "Move_L";
+  if (vy > 0 && !isLanded) state = isRight_ ? "Jump_R" : "Jump_L";
+  if (vy < 0 && !isLanded) state = isRight_ ? "Fall_R" : "Fall_L";
   animation_->SetState(state);
 }
 
 void PlayerMove::Publish() const {
-  WingUnit::state = jump && !isLanded && jumpHold_ <= 0 ? "Fly" : "Rest";
-  WingUnit::isRight = isRight;
+  WingUnit::state = jump_ && !isLanded && jumpHold_ <= 0 ? "Fly" : "Rest";
+  WingUnit::isRight = isRight_;
   WingUnit::Landed = isLanded;
 }
 
@@ -193,14 +193,14 @@ void PlayerMove::fixedUpdate() {
   float speed = PlayerMove_Status::fixspeed + static_cast<float>(PlayerMove_Status::speed());
   float jumpPower = PlayerMove_Status::fixjumppower + static_cast<float>(PlayerMove_Status::jumpPower());
   eng::Vec2 velocity{waterFactor_ * runPower_ * speed, waterFactor_ * body->velocity().y};
-  if (jump && isLanded) {
+  if (jump_ && isLanded) {
     jumpHold_ = 1;
     velocity.y = jumpPower * waterFactor_;
   }
   body->setVelocity(velocity);
   if (jumpHold_ > 0) {
     jumpHold_ -= engine().time().deltaTime();
-    if (jump) {
+    if (jump_) {
       body->addForce({0, jumpPower * jumpHold_ * 4 * waterFactor_});
     } else {
       jumpHold_ = 0;

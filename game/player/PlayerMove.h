@@ -35,12 +35,12 @@ class PlayerMove : public eng::Component {
   eng::Vec2 GetCurrentTouch() const { return currentTouch_pos; }
   eng::Vec2 GetDragPower() const { return dragPower; }
   bool IsInWater() const { return inWater_; }
-  bool IsRight() const { return isRight; }
-  bool IsJumping() const { return jump; }
+  bool IsRight() const { return isRight_; }
+  bool IsJumping() const { return jump_; }
 
  private:
   /// Whether a screen button lies under the point: touches and clicks that begin on one belong
-  /// to it, not to the stick or the jump.
+  /// to it, not to the stick or the jump_.
   bool OnInterface(eng::Vec2 at) const;
   bool ClaimedByInterface(const eng::Touch& touch);
   void ReadTouches(const eng::Input& input);
@@ -60,10 +60,10 @@ class PlayerMove : public eng::Component {
   eng::Ref<AnimationSprite> animation_;
   eng::Vec2 firstTouch_pos, currentTouch_pos, touchOffset_, touchOffsetInches_, dragPower, knockBack_;
   float halfScreenWidth_ = 0, jumpTouchTop_ = 0;
-  bool jump = false;
+  bool jump_ = false;
   float jumpHold_ = 0;
   eng::Vec2 rangeMin_, rangeMax_;
-  bool isRight = true;
+  bool isRight_ = true;
   float runPower_ = 0;
   eng::ObjectRef target_;
   float waterFactor_ = 1;

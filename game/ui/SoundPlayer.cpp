@@ -36,7 +36,7 @@ void SoundPlayer::FollowSettings() {
 }
 
 void SoundPlayer::AddQueue(const eng::AudioClipPtr& audioClip) {
-  if (audioClip) queue.push_back(audioClip);
+  if (audioClip) queue_.push_back(audioClip);
 }
 
 void SoundPlayer::PlayMusic(const eng::AudioClipPtr& clip) {
@@ -44,15 +44,15 @@ void SoundPlayer::PlayMusic(const eng::AudioClipPtr& clip) {
 }
 
 void SoundPlayer::OrganizeQueue() {
-  for (auto& clip : queue) {
-    if (std::find(playlist.begin(), playlist.end(), clip) == playlist.end()) playlist.push_back(std::move(clip));
+  for (auto& clip : queue_) {
+    if (std::find(playlist_.begin(), playlist_.end(), clip) == playlist_.end()) playlist_.push_back(std::move(clip));
   }
-  queue = {};
+  queue_ = {};
 }
 
 void SoundPlayer::PlaySounds() {
-  for (const auto& clip : playlist) Effect_audioSource.playOneShot(clip);
-  playlist = {};
+  for (const auto& clip : playlist_) Effect_audioSource.playOneShot(clip);
+  playlist_ = {};
 }
 
 }  // namespace game

@@ -34,8 +34,8 @@ class SoundPlayer : public SceneSingleton<SoundPlayer>, public SoundQueue {
   void OrganizeQueue();
   void PlaySounds();
 
-  std::vector<eng::AudioClipPtr> queue;
-  std::vector<eng::AudioClipPtr> playlist;  // distinct, in the order first asked for
+  std::vector<eng::AudioClipPtr> queue_;
+  std::vector<eng::AudioClipPtr> playlist_;  // distinct, in the order first asked for
   float period_ = 0.1f;
   float untilNextPeriod_ = 0.1f;
 };

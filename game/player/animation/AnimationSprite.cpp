@@ -22,27 +22,27 @@ void AnimationSprite::UpdateSet() {
   if (!animationSet) return;
   const SpriteSet& first = animationSet->first();
   play(first, first.switchTime);
-  currentState = first.name;
-  shownFrame = currentSet.front();
-  nextFrame = 1 % frameCount;  // shownFrame is frame 0, already counting down
+  currentState_ = first.name;
+  shownFrame_ = currentSet_.front();
+  nextFrame_ = 1 % frameCount_;  // shownFrame_ is frame 0, already counting down
 }
 
 void AnimationSprite::update() {
-  if (frameCount == 0) return;
-  if (frameCount == 1) {
-    shownFrame = currentSet.front();
-  } else if ((timeToNextFrame -= engine().time().deltaTime()) < 0) {
+  if (frameCount_ == 0) return;
+  if (frameCount_ == 1) {
+    shownFrame_ = currentSet_.front();
+  } else if ((timeToNextFrame_ -= engine().time().deltaTime()) < 0) {
     // Carry the overshoot, so frames keep their time on average.
-    timeToNextFrame = std::max(0.0f, timeToNextFrame + frameTime);
-    shownFrame = currentSet[static_cast<std::size_t>(nextFrame)];
-    nextFrame = (nextFrame + 1) % frameCount;
+    timeToNextFrame_ = std::max(0.0f, timeToNextFrame_ + frameTime_);
+    shownFrame_ = currentSet_[static_cast<std::size_t>(nextFrame_)];
+    nextFrame_ = (nextFrame_ + 1) % frameCount_;
   }
-  show(shownFrame);
+  show(shownFrame_);
 }
 
 void AnimationSprite::SetState(std::string_view state) {
-  if (state == currentState) return;
-  currentState = state;
+  if (state == currentState_) return;
+  currentState_ = state;
   if (!animationSet) return;
   if (const SpriteSet* found = animationSet->find(state)) {
     play(*found, 0);
@@ -54,13 +54,13 @@ void AnimationSprite::SetState(std::string_view state) {
 
 void AnimationSprite::play(const SpriteSet& set, float timeLeft) {
   eng::SpriteLibrary* library = engine().get<eng::SpriteLibrary>();
-  currentSet.clear();
+  currentSet_.clear();
   for (const std::string& name : set.sprites)
-    currentSet.push_back(library && !name.empty() ? library->find(name) : eng::SpriteLibrary::kPlaceholder);
-  frameTime = set.switchTime;
-  timeToNextFrame = timeLeft;
-  frameCount = static_cast<int>(currentSet.size());
-  nextFrame = 0;
+    currentSet_.push_back(library && !name.empty() ? library->find(name) : eng::SpriteLibrary::kPlaceholder);
+  frameTime_ = set.switchTime;
+  timeToNextFrame_ = timeLeft;
+  frameCount_ = static_cast<int>(currentSet_.size());
+  nextFrame_ = 0;
 }
 
 void AnimationSprite::show(eng::SpriteId sprite) {

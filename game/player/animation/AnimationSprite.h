@@ -29,20 +29,20 @@ class AnimationSprite : public eng::Component {
   void SetState(std::string_view state);
   /// Restarts on the first animation of animationSet (after it was replaced).
   void UpdateSet();
-  const std::string& CurrentState() const { return currentState; }
+  const std::string& CurrentState() const { return currentState_; }
 
  private:
   void play(const SpriteSet& set, float timeLeft);
   void show(eng::SpriteId sprite);
   void outlineAlly();
 
-  std::vector<eng::SpriteId> currentSet;  // frames of the playing animation
-  eng::SpriteId shownFrame = eng::SpriteLibrary::kPlaceholder;  // the frame now shown
-  float frameTime = 0;   // frame time of the playing animation
-  float timeToNextFrame = 0;  // time left until the next frame
-  int frameCount = 0;     // frame count
-  int nextFrame = 0;     // index of the next frame
-  std::string currentState;
+  std::vector<eng::SpriteId> currentSet_;  // frames of the playing animation
+  eng::SpriteId shownFrame_ = eng::SpriteLibrary::kPlaceholder;  // the frame now shown
+  float frameTime_ = 0;   // frame time of the playing animation
+  float timeToNextFrame_ = 0;  // time left until the next frame
+  int frameCount_ = 0;     // frame count
+  int nextFrame_ = 0;     // index of the next frame
+  std::string currentState_;
 };
 
 }  // namespace game
