@@ -1,5 +1,6 @@
 #include "engine/data/MemberReader.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -27,6 +28,13 @@ void MemberReader::error(std::string_view key, std::string_view message) const {
 
 void MemberReader::warn(std::string_view key, std::string_view message) const {
   log::warn(line(key, message));
+}
+
+void MemberReader::warnUnknown(std::initializer_list<std::string_view> known) const {
+  if (!object_.isObject()) return;
+  for (const auto& [key, value] : object_.members()) {
+    if (std::find(known.begin(), known.end(), key) == known.end()) warn(key, "unknown member; ignored");
+  }
 }
 
 const Value* MemberReader::typed(std::string_view key, bool (Value::*accepts)() const,

@@ -3,6 +3,7 @@
 // inside it ("stages/a.tmj: layers[2].opacity: expected a number, found string; default
 // kept"). Absent members quietly give the fallback.
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -44,6 +45,9 @@ class MemberReader {
   /// Logs an error about a member (or about the object itself when key is empty).
   void error(std::string_view key, std::string_view message) const;
   void warn(std::string_view key, std::string_view message) const;
+  /// Warns of every member not among the known ones: a misspelled name would otherwise be
+  /// read as absent without a word.
+  void warnUnknown(std::initializer_list<std::string_view> known) const;
   std::string at(std::string_view key) const { return memberPath(path_, key); }
 
  private:

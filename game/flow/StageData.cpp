@@ -28,6 +28,7 @@ LocalizedString readDisplayName(const eng::MemberReader& reader, const std::stri
     return {assetName, assetName};
   }
   eng::MemberReader languages(*names, reader.file(), reader.at("displayName"));
+  languages.warnUnknown({"en", "jp"});
   LocalizedString text{languages.string("en"), languages.string("jp")};
   for (auto [language, value] : {std::pair{"en", &text.en}, std::pair{"jp", &text.jp}}) {
     if (!value->empty()) continue;
@@ -41,11 +42,13 @@ LocalizedString readDisplayName(const eng::MemberReader& reader, const std::stri
 
 StageData StageData::read(const eng::Value& asset, std::string_view source) {
   eng::MemberReader reader(asset, source, "");
+  reader.warnUnknown({"kind", "name", "displayName", "music", "pattern"});
   StageData stage;
   stage.name = reader.string("name");
   stage.displayName = readDisplayName(reader, stage.name);
   if (std::string music = reader.string("music"); !music.empty()) stage.music = eng::audioClip(music);
   forEachEntry(reader, "pattern", [&stage](const eng::MemberReader& entry) {
+    entry.warnUnknown({"template", "min", "max"});
     std::string layout = entry.string("template");
     if (layout.empty()) {
       entry.error("template", "a layout variant needs a template; left out");
@@ -59,6 +62,7 @@ StageData StageData::read(const eng::Value& asset, std::string_view source) {
 
 Stages Stages::read(const eng::Value& asset, std::string_view source, const eng::AssetLibrary& library) {
   eng::MemberReader reader(asset, source, "");
+  reader.warnUnknown({"kind", "name", "data"});
   Stages stages;
   for (const AssetRef<StageData>& stage : readAssetList<StageData>(reader, "data", library)) {
     // A stage without a layout variant cannot be shown; reading it said so.
@@ -69,14 +73,17 @@ Stages Stages::read(const eng::Value& asset, std::string_view source, const eng:
 
 StartStage StartStage::read(const eng::Value& asset, std::string_view source) {
   eng::MemberReader reader(asset, source, "");
+  reader.warnUnknown({"kind", "name", "data"});
   StartStage table;
   forEachEntry(reader, "data", [&table](const eng::MemberReader& entry) {
+    entry.warnUnknown({"stagerange", "StartStageNumber"});
     const eng::Value* range = entry.object("stagerange");
     if (!range) {
       entry.error("stagerange", "an entry needs a range; left out");
       return;
     }
     eng::MemberReader rangeReader(*range, entry.file(), entry.at("stagerange"));
+    rangeReader.warnUnknown({"min", "max"});
     Data data;
     data.stagerange.min = static_cast<int>(rangeReader.integer("min"));
     data.stagerange.max = static_cast<int>(rangeReader.integer("max"));

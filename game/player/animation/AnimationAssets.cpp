@@ -31,6 +31,7 @@ std::vector<std::string> readNames(const eng::MemberReader& reader, std::string_
 
 SpriteSet SpriteSet::read(const eng::Value& asset, std::string_view source) {
   eng::MemberReader reader(asset, source, "");
+  reader.warnUnknown({"kind", "name", "switchTime", "sprites"});
   SpriteSet out;
   out.name = stateName(reader.string("name"));
   out.switchTime = static_cast<float>(reader.number("switchTime", kDefaultSwitchTime));
@@ -54,6 +55,7 @@ const SpriteSet& SpriteSet::placeholder() {
 
 AnimationSet AnimationSet::read(const eng::Value& asset, std::string_view source, const eng::AssetLibrary& library) {
   eng::MemberReader reader(asset, source, "");
+  reader.warnUnknown({"kind", "name", "set", "Additional"});
   AnimationSet out;
   out.name = reader.string("name");
   out.set = readAssetList<SpriteSet>(reader, "set", library);
@@ -73,6 +75,7 @@ const SpriteSet* AnimationSet::find(std::string_view state) const {
 
 CharacterSet CharacterSet::read(const eng::Value& asset, std::string_view source, const eng::AssetLibrary& library) {
   eng::MemberReader reader(asset, source, "");
+  reader.warnUnknown({"kind", "name", "character"});
   CharacterSet out;
   out.character = readAssetList<AnimationSet>(reader, "character", library);
   if (out.character.empty()) reader.error("character", "lists no AnimationSet");

@@ -40,6 +40,7 @@ TEST_F(AnimationAssetsTest, BadSpriteSetDataIsLoggedWithItsFieldAndDefaulted) {
       {R"("sprites": [3, "a"])", "sprites[0]: expected a sprite name, found int", 0.1f, {"a"}},
       {R"("switchTime": "fast", "sprites": ["a"])", "switchTime: expected a number, found string", 0.1f, {"a"}},
       {R"("switchTime": -1, "sprites": ["a"])", "switchTime: must not be negative", 0.1f, {"a"}},
+      {R"("switchtime": 0.2, "sprites": ["a"])", "switchtime: unknown member; ignored", 0.1f, {"a"}},
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const std::string name = "Bad/Case" + std::to_string(i);
