@@ -23,9 +23,4 @@ void GetisInsideCamera::update() {
   computed_ = true;
 }
 
-bool GetisInsideCamera::isInside(eng::Vec2 position) const {
-  return position.x >= viewMin_.x - kMargin && position.x <= viewMax_.x + kMargin && position.y >= viewMin_.y - kMargin &&
-         position.y <= viewMax_.y + kMargin;
-}
-
 }  // namespace game

@@ -12,8 +12,12 @@ class GetisInsideCamera : public SceneSingleton<GetisInsideCamera> {
 
   void start() override;
   void update() override;
-  /// Whether the point lies in the visible rectangle grown by 5 units on every side.
-  bool isInside(eng::Vec2 position) const;
+  /// Whether the point lies in the visible rectangle grown by 5 units on every side. Inline: the
+  /// activation pass asks it for every switched object each frame.
+  bool isInside(eng::Vec2 position) const {
+    return position.x >= viewMin_.x - kMargin && position.x <= viewMax_.x + kMargin &&
+           position.y >= viewMin_.y - kMargin && position.y <= viewMax_.y + kMargin;
+  }
   /// The corners of the visible world rectangle.
   eng::Vec2 GetMin() const { return viewMin_; }
   eng::Vec2 GetMax() const { return viewMax_; }
