@@ -90,7 +90,8 @@ class TagGrid {
       const float gap = static_cast<float>(std::max(0L, ring - 1)) * cellSize_ * kGapMargin;
       if (gap * gap > nearest.limit()) break;
       visitRing(cx, cy, ring, [&](const Entry& e) {
-        if (live(e.object, tag)) nearest.offer(*e.object, squaredDistance(from, e.place), e.order);
+        const float d2 = squaredDistance(from, e.place);
+        if (d2 <= nearest.limit() && live(e.object, tag)) nearest.offer(*e.object, d2, e.order);
       });
     }
     return nearest.best();
