@@ -219,7 +219,8 @@ void StageManager::PlaceStage(const StageData& data) {
 
 void StageManager::SweepStageObjects() {
   engine().forEachObject([this](eng::GameObject& object) {
-    if (!object.activeInHierarchy() || object.destroyed()) return;
+    // Switched-off objects go too: left behind, they would wake up in the next stage.
+    if (object.destroyed()) return;
     for (int layer : kSweptLayers) {
       if (object.layer() == layer) engine().destroy(&object);
     }

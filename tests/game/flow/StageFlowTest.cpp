@@ -41,6 +41,10 @@ TEST_F(FlowTest, AStageChangeSweepsTheOldStagesObjectsButNotThePlayerOrTakeableP
   shot->setLayer(9);
   eng::ObjectRef enemy = engine().createObject("slime");
   enemy->setLayer(7);
+  // Switched off outside the view, made outside the stage object: it must not wake up later.
+  eng::ObjectRef sleeper = engine().createObject("switched-off slime");
+  sleeper->setLayer(7);
+  sleeper->setActive(false);
   manager().SetStage(2, true);
   waitForLoad();
   EXPECT_EQ(manager().currentStage(), 2);
@@ -50,6 +54,7 @@ TEST_F(FlowTest, AStageChangeSweepsTheOldStagesObjectsButNotThePlayerOrTakeableP
   EXPECT_NE(engine().findWithTag("Player"), nullptr);
   EXPECT_FALSE(shot);
   EXPECT_FALSE(enemy);
+  EXPECT_FALSE(sleeper);
   EXPECT_EQ(store().getInt("LastLoadedStage", -1), 2);
   EXPECT_EQ(engine().findWithTag("Player")->position().x, 0.0f) << "the player starts the stage at the origin";
 }
