@@ -13,6 +13,7 @@ namespace {
 struct Path {
   std::vector<eng::Vec2> positions;
   std::vector<eng::Vec2> scales;
+  double seconds = 0;  // until it was gone
 };
 
 class DroppedBodyTest : public combat_test::CombatTest {
@@ -22,6 +23,7 @@ class DroppedBodyTest : public combat_test::CombatTest {
     body->setLocalScale({size, std::abs(size)});
     eng::ObjectRef alive{body};
     Path path;
+    const double begun = engine().time().time();
     for (int frame = 0; alive && frame < 1000; ++frame) {
       game.step();
       if (!alive) break;
@@ -32,6 +34,7 @@ class DroppedBodyTest : public combat_test::CombatTest {
       }
     }
     EXPECT_FALSE(alive) << "the body goes once it has shrunk away";
+    path.seconds = engine().time().time() - begun;
     return path;
   }
 };
@@ -39,6 +42,9 @@ class DroppedBodyTest : public combat_test::CombatTest {
 TEST_F(DroppedBodyTest, HopsFallsAndShrinksAwayInSeventySixSteps) {
   const Path path = fall(2);
   ASSERT_EQ(path.positions.size(), 76u);
+  // A step every 0.04 s of game time, each wait ending at the first frame it is due.
+  EXPECT_GE(path.seconds, 76 * 0.04 - 1e-6);
+  EXPECT_LE(path.seconds, 76 * (0.04 + 1.0 / 60));
   EXPECT_EQ(path.scales.front(), (eng::Vec2{2, 2})) << "the first step shows the full size";
   EXPECT_NEAR(path.scales[74].x, 2 * 0.0133f, 0.001f);
   EXPECT_NEAR(path.scales.back().x, 0, 0.001f) << "the last step shows it at almost nothing";

@@ -60,7 +60,8 @@ TEST_F(EnemyHealthTest, HitsAndHealsFollowTheirRulesAndShowTheirNumbers) {
       {"a hit rolled to 0", 50, false, {1, 1, Element::Type::Water}, 50, "<sprite=2>0", EnemyHealth::damaged, 1},
       {"overkill stops at 0", 20, false, {80, 80, Element::Type::None}, 0, "80", EnemyHealth::damaged, 1},
       {"a hit on a dead enemy", 0, false, {3, 3, Element::Type::None}, 0, "3", EnemyHealth::damaged, 1},
-      {"a heal shows what was asked", 40, true, {50, 0, Element::Type::None}, 50, "50", EnemyHealth::healed, 0},
+      {"a heal shows what was asked", 45, true, {20, 0, Element::Type::None}, 50, "20", EnemyHealth::healed, 0},
+      {"a heal below the top", 30, true, {8, 0, Element::Type::None}, 38, "8", EnemyHealth::healed, 0},
       {"a heal at full health", 50, true, {50, 0, Element::Type::None}, 50, "", EnemyHealth::healed, 0},
   };
   float x = 0;
