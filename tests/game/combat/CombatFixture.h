@@ -17,8 +17,10 @@ namespace combat_test {
 struct HitLog : eng::Component {
   std::vector<eng::Vec2> pushes;
   int damaged = 0;
+  int dying = 0;
   void KnockBack(eng::Vec2 push) override { pushes.push_back(push); }
   void Damaged() override { ++damaged; }
+  void Dying() override { ++dying; }
 };
 
 class CombatTest : public ::testing::Test {
