@@ -21,6 +21,7 @@ eng::GameSetup gameSetup() {
     registerWorldComponents(registry);
     registerWeaponComponents(registry);
     registerItemComponents(registry);
+    registerEnemyComponents(registry);
   };
   setup.prepare = [](eng::Engine& engine) {
     // The records live as long as the app: a new engine (the program, or a test's game) starts

@@ -16,6 +16,7 @@ void registerUiComponents(eng::ComponentRegistry& registry);
 void registerWorldComponents(eng::ComponentRegistry& registry);
 void registerWeaponComponents(eng::ComponentRegistry& registry);
 void registerItemComponents(eng::ComponentRegistry& registry);
+void registerEnemyComponents(eng::ComponentRegistry& registry);
 
 // The status records, in the order the saves walk them: the player's, the weapons', the items',
 // the world's.

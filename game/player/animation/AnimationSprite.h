@@ -12,11 +12,12 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/DataAsset.h"
+#include "game/core/StateAnimation.h"
 #include "game/player/animation/AnimationAssets.h"
 
 namespace game {
 
-class AnimationSprite : public eng::Component {
+class AnimationSprite : public eng::Component, public StateAnimation {
  public:
   eng::Ref<eng::SpriteRenderer> renderer;  // designer-set; defaults to the one on this object
   AssetRef<AnimationSet> animationSet;     // designer-set, replaced by the player style
@@ -26,7 +27,7 @@ class AnimationSprite : public eng::Component {
   void update() override;
 
   /// Switches to the animation named state; the same name again changes nothing.
-  void SetState(std::string_view state);
+  void SetState(std::string_view state) override;
   /// Restarts on the first animation of animationSet (after it was replaced).
   void UpdateSet();
   const std::string& CurrentState() const { return currentState_; }

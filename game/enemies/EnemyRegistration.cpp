@@ -1,0 +1,32 @@
+#include "game/core/Registration.h"
+#include "game/enemies/Hopper.h"
+#include "game/enemies/Jumper.h"
+#include "game/enemies/Sniper.h"
+#include "game/enemies/Tardy.h"
+
+namespace game {
+namespace {
+
+// The walkers' designer fields, in the order the kinds list them. Their body, collider and
+// picture are found when they start.
+template <class T>
+eng::TypeBuilder<T> leaper(eng::TypeBuilder<T> type) {
+  return type.template field<int>("speed", &T::speed)
+      .template field<int>("power", &T::power)
+      .template field<int>("interval", &T::interval)
+      .template field<float>("stability", &T::stability);
+}
+
+}  // namespace
+
+void registerEnemyComponents(eng::ComponentRegistry& registry) {
+  leaper(registry.add<Hopper>("Hopper").field<int>("distance", &Hopper::distance));
+  leaper(registry.add<Jumper>("Jumper").field<int>("distance", &Jumper::distance));
+  leaper(registry.add<Sniper>("Sniper").field<int>("distance", &Sniper::distance).field("shotdistance", &Sniper::shotdistance));
+  registry.add<Tardy>("Tardy")
+      .field<int>("distance", &Tardy::distance)
+      .field<int>("speed", &Tardy::speed)
+      .field<float>("stability", &Tardy::stability);
+}
+
+}  // namespace game
