@@ -20,6 +20,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/Tilemap.h"
+#include "game/core/RunFlow.h"
 #include "game/core/Vocabulary.h"
 #include "game/flow/StageData.h"
 #include "tests/support/ProblemLog.h"
@@ -120,8 +121,18 @@ void drawForALook(eng::testing::TestGame& game, const Bounds& map, const Variant
   draw(game, start, half.y, 1280, 720, folder + "/" + v.layout + "_start.png");
 }
 
+// The stage manager's movement range, open wide: the enemies a map places keep to it.
+struct OpenRange : eng::Component, game::RunFlow {
+  void Dead() override {}
+  void Clear() override {}
+  Vec2 GetMin() const override { return {-1e4f, -1e4f}; }
+  Vec2 GetMax() const override { return {1e4f, 1e4f}; }
+};
+
 class StageMapsTest : public ::testing::Test {
  protected:
+  StageMapsTest() { game.engine().createObject("Range")->addComponent<OpenRange>(); }
+
   eng::testing::TestGame game;
   const eng::AssetLibrary* assets() { return game.engine().get<eng::AssetLibrary>(); }
 };
