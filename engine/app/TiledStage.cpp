@@ -3,6 +3,7 @@
 #include "engine/app/App.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/ObjectTree.h"
 #include "engine/data/TiledMap.h"
@@ -22,6 +23,15 @@ void TiledStage::awake() {
 }
 
 void TiledStage::build(const TiledMap& tiled) {
+  // Nothing placed awakes before every object is placed and their references are set.
+  Engine::AwakeHold hold(engine());
+  struct Linkable {
+    const TiledObject* object;
+    ObjectRef placed;
+    std::string path;
+  };
+  std::vector<Linkable> linkable;
+  Placed placed;
   int order = 0;
   for (std::size_t i = 0; i < tiled.layers.size(); ++i) {
     const TiledLayer& layer = tiled.layers[i];
@@ -29,9 +39,47 @@ void TiledStage::build(const TiledMap& tiled) {
       addTileLayer(tiled, layer, order++);
       continue;
     }
-    for (std::size_t j = 0; j < layer.objects.size(); ++j)
-      addObject(tiled, layer.objects[j], "layers[" + std::to_string(i) + "].objects[" + std::to_string(j) + "]");
+    for (std::size_t j = 0; j < layer.objects.size(); ++j) {
+      const TiledObject& object = layer.objects[j];
+      std::string path = "layers[" + std::to_string(i) + "].objects[" + std::to_string(j) + "]";
+      GameObject* made = addObject(tiled, object, path);
+      if (made == nullptr) continue;
+      placed[object.id] = made;
+      if (object.references.size() > 0) linkable.push_back({&object, made, std::move(path)});
+    }
   }
+  for (const Linkable& l : linkable)
+    if (l.placed) linkReferences(tiled, *l.object, *l.placed, placed, l.path);
+}
+
+void TiledStage::linkReferences(const TiledMap& tiled, const TiledObject& object, GameObject& owner,
+                                const Placed& placed, const std::string& path) {
+  const ComponentRegistry* registry = engine().get<ComponentRegistry>();
+  if (registry == nullptr) return;
+  // An id becomes the text the resolver below finds it by; 0 (left empty in the editor) and an
+  // id that placed nothing become no object.
+  auto reference = [&](const std::string& name, const Value& id) {
+    if (id.asInt() == 0) return Value{};
+    if (placed.find(static_cast<int>(id.asInt())) != placed.end()) return Value::string(std::to_string(id.asInt()));
+    log::warn(tiled.file, ": ", path, ".properties.", log::quote(name), ": object ", id.asInt(),
+              " places nothing in the stage; left empty");
+    return Value{};
+  };
+  Value fields = Value::object();
+  for (const auto& [name, ids] : object.references.members()) {
+    if (!ids.isArray()) {
+      fields.set(name, reference(name, ids));
+      continue;
+    }
+    Value list = Value::array();
+    for (const Value& id : ids.items()) list.push(reference(name, id));
+    fields.set(name, std::move(list));
+  }
+  applyDesignerFields(owner, fields, *registry, tiled.file, path + ".properties", [&placed](std::string_view text) {
+    const std::optional<int> id = parseNumber<int>(text);
+    const auto found = id ? placed.find(*id) : placed.end();
+    return found == placed.end() ? nullptr : found->second.get();
+  });
 }
 
 std::shared_ptr<const Tile> TiledStage::tileFor(const TiledMap& tiled, std::uint32_t gid) {
@@ -78,13 +126,14 @@ void TiledStage::addTerrain(GameObject& holder, const TiledLayer& layer, bool on
   });
 }
 
-void TiledStage::addWater(const TiledMap& tiled, const TiledObject& object) {
+GameObject* TiledStage::addWater(const TiledMap& tiled, const TiledObject& object) {
   GameObject* water = engine().createObject(object.name.empty() ? "water" : object.name, &gameObject());
   water->setLayer(waterLayer());
   water->setPosition(gameObject().transformPoint(tiled.objectCenter(object)));
   auto* box = water->addComponent<BoxCollider>();
   box->setTrigger(true);
   box->setSize({object.width / tiled.tileWidth, object.height / tiled.tileHeight});
+  return water;
 }
 
 int TiledStage::oneWayLayer() {
@@ -97,18 +146,15 @@ int TiledStage::waterLayer() {
   return physics ? physics->waterLayer() : kDefaultWaterLayer;
 }
 
-void TiledStage::addObject(const TiledMap& tiled, const TiledObject& object, const std::string& path) {
-  if (object.type == "water") {
-    addWater(tiled, object);
-    return;
-  }
-  if (object.type.empty()) return;  // editor notes and guides
+GameObject* TiledStage::addObject(const TiledMap& tiled, const TiledObject& object, const std::string& path) {
+  if (object.type == "water") return addWater(tiled, object);
+  if (object.type.empty()) return nullptr;  // editor notes and guides
   if (!engine().hasTemplate(object.type)) {
     log::error(tiled.file, ": ", path, ": no template \"", object.type, "\"; object skipped");
-    return;
+    return nullptr;
   }
   const ComponentRegistry* registry = engine().get<ComponentRegistry>();
-  engine().instantiate(object.type, gameObject().transformPoint(tiled.objectCenter(object)), 0, &gameObject(), [&](GameObject& placed) {
+  return engine().instantiate(object.type, gameObject().transformPoint(tiled.objectCenter(object)), 0, &gameObject(), [&](GameObject& placed) {
     if (!object.name.empty()) placed.setName(object.name);
     if (registry != nullptr && object.properties.size() > 0)
       applyDesignerFields(placed, object.properties, *registry, tiled.file, path + ".properties");

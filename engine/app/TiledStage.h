@@ -2,8 +2,10 @@
 // Builds a stage from a Tiled map: each tile layer becomes a child with a Tilemap (and, when the
 // layer's "collision" property says "solid" or "oneway", terrain for the physics), water areas
 // become triggers on the water layer, and every other map object places the template its type
-// names, with the object's custom properties as designer fields. The one-way and water layers are
-// the physics world's, named in the physics settings.
+// names, with the object's custom properties as designer fields. A property of type "object"
+// (or a numbered list of them, "Target[0]", "Target[1]", ...) names another object of the map by
+// its id and sets a reference field once the whole map is placed, before anything awakes. The
+// one-way and water layers are the physics world's, named in the physics settings.
 //
 // A tile's sprite is its "sprite" property in the tileset (a sprite name such as
 // "sandbox/ground"); without one, the tile's image file name under the sprites folder.
@@ -13,6 +15,7 @@
 #include <unordered_map>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace eng {
 
@@ -34,8 +37,14 @@ class TiledStage : public Component {
  private:
   void addTileLayer(const TiledMap& tiled, const TiledLayer& layer, int order);
   void addTerrain(GameObject& holder, const TiledLayer& layer, bool oneWay);
-  void addObject(const TiledMap& tiled, const TiledObject& object, const std::string& path);
-  void addWater(const TiledMap& tiled, const TiledObject& object);
+  // What the map's objects became, by their ids in the map.
+  using Placed = std::unordered_map<int, ObjectRef>;
+
+  GameObject* addObject(const TiledMap& tiled, const TiledObject& object, const std::string& path);
+  GameObject* addWater(const TiledMap& tiled, const TiledObject& object);
+  /// Sets the reference fields of a placed object from its object properties.
+  void linkReferences(const TiledMap& tiled, const TiledObject& object, GameObject& owner, const Placed& placed,
+                      const std::string& path);
   std::shared_ptr<const Tile> tileFor(const TiledMap& tiled, std::uint32_t gid);
   int oneWayLayer();
   int waterLayer();

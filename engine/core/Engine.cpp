@@ -11,16 +11,6 @@ Engine* gCurrent = nullptr;
 enum ListKind { kUpdate = 0, kFixed = 1, kLate = 2 };
 }  // namespace
 
-// While any construction is open (a template or a scene being built), new components wait
-// for their awake call until the whole tree and its fields are in place.
-struct Engine::ConstructionScope {
-  Engine& engine;
-  explicit ConstructionScope(Engine& e) : engine(e) { ++engine.constructing_; }
-  ~ConstructionScope() {
-    if (--engine.constructing_ == 0) engine.flushAwake();
-  }
-};
-
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)), random_(config_.seed), scene_(std::make_unique<Scene>("")) {
   gCurrent = this;
@@ -305,7 +295,7 @@ GameObject* Engine::construct(std::string_view name, GameObject* parent,
     log::error("unknown template \"", name, "\"");
     return nullptr;
   }
-  ConstructionScope scope(*this);
+  AwakeHold hold(*this);
   GameObject* root = it->second(*this, parent);
   if (root != nullptr && place) place(*root);
   return root;
@@ -357,7 +347,7 @@ void Engine::unloadScene() {
 void Engine::openScene(const std::string& name, const SceneBuilder& builder) {
   unloadScene();
   scene_ = std::make_unique<Scene>(name);
-  ConstructionScope scope(*this);
+  AwakeHold hold(*this);
   if (builder) builder(*this);
 }
 

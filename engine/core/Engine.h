@@ -140,6 +140,21 @@ class Engine {
                           const std::function<void(GameObject&)>& configure = nullptr);
   /// Creates a template's objects where the template itself puts them.
   GameObject* instantiate(std::string_view name);
+  /// While one lives, the objects made (also by instantiate) wait to awake until the last one
+  /// ends: a builder that places several templates and then links them to each other holds it
+  /// around the whole build, so every link is in place before anything awakes.
+  class AwakeHold {
+   public:
+    explicit AwakeHold(Engine& engine) : engine_(engine) { ++engine_.constructing_; }
+    ~AwakeHold() {
+      if (--engine_.constructing_ == 0) engine_.flushAwake();
+    }
+    AwakeHold(const AwakeHold&) = delete;
+    AwakeHold& operator=(const AwakeHold&) = delete;
+
+   private:
+    Engine& engine_;
+  };
 
   // Scenes.
   void defineScene(std::string name, SceneSource source);
@@ -170,7 +185,6 @@ class Engine {
   void tagChanged(GameObject& object, const std::string& oldTag);
 
  private:
-  struct ConstructionScope;
   /// Builds a template's objects and lets place() set the root up before anything awakes.
   GameObject* construct(std::string_view name, GameObject* parent, const std::function<void(GameObject&)>& place);
   struct DelayedDestroy {

@@ -74,8 +74,11 @@ Component* fieldOwner(const GameObject& object, const ComponentRegistry& registr
 }  // namespace
 
 void applyDesignerFields(GameObject& object, const Value& fields, const ComponentRegistry& registry,
-                         const std::string& file, const std::string& path) {
-  BindContext ctx{file, path, [&object](std::string_view p) { return resolveInTemplate(&object, p); },
+                         const std::string& file, const std::string& path,
+                         const ObjectTreeBuilder::Resolver& resolve) {
+  BindContext ctx{file, path,
+                  resolve ? resolve
+                          : ObjectTreeBuilder::Resolver([&object](std::string_view p) { return resolveInTemplate(&object, p); }),
                   object.engine().get<AssetLibrary>()};
   for (const auto& [key, value] : fields.members()) {
     const auto dot = key.find('.');

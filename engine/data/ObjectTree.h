@@ -64,10 +64,12 @@ class ObjectTreeBuilder {
 /// Sets designer fields on an object from a set of named values, such as the custom
 /// properties of a map object: "Type.field" sets the field of the object's first component
 /// of that type, a plain "field" that of the first component that has such a field. Object
-/// references are paths from the object. Fields nobody has are logged (file, path, name).
-/// Called inside a template builder, the fields are in place before awake.
+/// references are paths from the object, or what resolve finds for them when given. Fields
+/// nobody has are logged (file, path, name). Called inside a template builder (or while an
+/// Engine::AwakeHold lives), the fields are in place before awake.
 void applyDesignerFields(GameObject& object, const Value& fields, const ComponentRegistry& registry,
-                         const std::string& file, const std::string& path);
+                         const std::string& file, const std::string& path,
+                         const ObjectTreeBuilder::Resolver& resolve = nullptr);
 
 /// The builder of a template whose tree was read from a file. The registry must outlive it.
 TemplateBuilder makeTemplateBuilder(const ComponentRegistry& registry, std::string name, Value tree,

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <fstream>
+#include <map>
 
 #include <zlib.h>
 #include <zstd.h>
@@ -25,6 +26,8 @@ constexpr std::uint32_t kFlipDiagonal = 0x20000000u;
 constexpr std::uint32_t kHexTurn = 0x10000000u;  // hexagonal maps only; masked off all the same
 // A layer's cells are read whole into memory: far more than any stage, far less than a crash.
 constexpr std::size_t kMostLayerCells = std::size_t(1) << 24;
+// Entries of one numbered list of object properties ("Target[0]" ...): far more than any map needs.
+constexpr int kMostListEntries = 9999;
 
 // ---- custom properties ---------------------------------------------------------------------
 
@@ -53,8 +56,46 @@ std::optional<Value> typedPropertyValue(const std::string& type, const Value& v)
   return v;  // types of the designer's own (enums) come as they are
 }
 
-Value readProperties(const MemberReader& owner) {
+// "Target[2]" is entry 2 of the list "Target"; nullopt for a name without such an index.
+std::optional<std::pair<std::string, int>> listEntry(const std::string& name) {
+  const std::size_t open = name.rfind('[');
+  if (open == std::string::npos || open == 0 || name.back() != ']') return std::nullopt;
+  std::optional<int> index = parseNumber<int>(std::string_view(name).substr(open + 1, name.size() - open - 2), 0,
+                                              kMostListEntries);
+  if (!index) return std::nullopt;
+  return std::pair{name.substr(0, open), *index};
+}
+
+// Object-typed properties: a plain name keeps its id, numbered names become one list in the
+// order of their numbers.
+class ReferenceCollector {
+ public:
+  void add(const std::string& name, Value id) {
+    if (auto entry = listEntry(name)) lists_[entry->first].emplace_back(entry->second, std::move(id));
+    else single_.emplace_back(name, std::move(id));
+  }
+  Value build(const MemberReader& owner) {
+    Value out = Value::object();
+    for (auto& [name, id] : single_) out.set(name, id);
+    for (auto& [name, entries] : lists_) {
+      if (out.find(name) != nullptr)
+        owner.error("", log::concat(log::quote(name), ": both one object and a numbered list; the list is kept"));
+      std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+      Value list = Value::array();
+      for (auto& entry : entries) list.push(entry.second);
+      out.set(name, std::move(list));
+    }
+    return out;
+  }
+
+ private:
+  std::vector<std::pair<std::string, Value>> single_;
+  std::map<std::string, std::vector<std::pair<int, Value>>> lists_;
+};
+
+Value readProperties(const MemberReader& owner, Value* references = nullptr) {
   Value out = Value::object();
+  ReferenceCollector collected;
   const Value* list = owner.array("properties");
   if (list == nullptr) return out;
   for (std::size_t i = 0; i < list->size(); ++i) {
@@ -74,8 +115,10 @@ Value readProperties(const MemberReader& owner) {
                                  value->isNumber() ? "a number out of range" : value->typeName(), "; skipped"));
       continue;
     }
-    out.set(name, std::move(*typed));
+    if (references != nullptr && type == "object") collected.add(name, std::move(*typed));
+    else out.set(name, std::move(*typed));
   }
+  if (references != nullptr) *references = collected.build(owner);
   return out;
 }
 
@@ -374,7 +417,7 @@ std::optional<TiledObject> MapReader::readObject(const MemberReader& object) {
   o.height = static_cast<float>(object.number("height", 0, kCoordinateLimit));
   o.rotation = static_cast<float>(object.number("rotation"));
   o.visible = object.boolean("visible", true);
-  o.properties = readProperties(object);
+  o.properties = readProperties(object, &o.references);
   if (object.boolean("point")) o.shape = TiledObject::Shape::Point;
   if (object.boolean("ellipse")) o.shape = TiledObject::Shape::Ellipse;
   if (object.has("gid")) {

@@ -1,7 +1,8 @@
 #pragma once
 // Stages drawn in the Tiled editor, read from its JSON map format (.tmj; orthogonal, not
 // infinite): tile layers for terrain, object layers that place templates, and tilesets,
-// embedded or external (.tsj). Custom properties become Value objects (name -> value).
+// embedded or external (.tsj). Custom properties become Value objects (name -> value); a map
+// object's properties of type "object" (ids of other map objects) are kept apart, in references.
 // Positions are kept in Tiled's pixels (y down from the top of the map); toWorld() turns
 // them into world units (one tile = one unit, y up, the map's lower-left corner at 0, 0).
 #include <cstdint>
@@ -42,6 +43,9 @@ struct TiledObject {
   TiledCell tile;            // Shape::Tile
   std::vector<Vec2> points;  // Polygon and Polyline, in pixels relative to (x, y)
   Value properties;          // an object; empty when none
+  /// The properties of type "object": name -> id of the map object named (0: none). Numbered
+  /// names ("Target[0]", "Target[1]", ...) make one list "Target" of ids in their numbers' order.
+  Value references;
 };
 
 struct TiledLayer {

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/DamagePopUp.h"
+#include "game/core/RunTally.h"
 #include "game/core/SoundQueue.h"
 
 namespace game {
@@ -12,6 +13,7 @@ namespace game {
 void EnemyHealth::update() {
   if (hp > 0 || send) return;
   send = true;
+  if (RunTally* tally = engine().get<RunTally>()) ++tally->killed;
   gameObject().sendMessage(&eng::Component::Dying);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/core/Registration.h"
+#include "game/core/RunTally.h"
 
 namespace game {
 
@@ -32,6 +33,7 @@ eng::GameSetup gameSetup() {
     registerItemRecords(records);
     registerWorldRecords(records);
     records.startNewRun();
+    engine.addSystem(std::make_unique<RunTally>());
     if (eng::RunReport* report = engine.get<eng::RunReport>()) registerReportSections(*report);
   };
   return setup;

@@ -1,7 +1,10 @@
+#include "engine/audio/ClipField.h"
 #include "game/core/Registration.h"
+#include "game/flow/Gameover.h"
 #include "game/flow/GetisInsideCamera.h"
 #include "game/flow/PlayerCamera.h"
 #include "game/flow/SetObjectActivate.h"
+#include "game/flow/SignFunction.h"
 #include "game/flow/StageDevKeys.h"
 #include "game/flow/StageManager.h"
 #include "game/flow/StartStages.h"
@@ -40,6 +43,17 @@ void registerFlowComponents(eng::ComponentRegistry& registry) {
       .field("CheckEnemyBullets", &SetObjectActivate::CheckEnemyBullets)
       .field("CheckAllies", &SetObjectActivate::CheckAllies)
       .field("CheckAllyBullets", &SetObjectActivate::CheckAllyBullets);
+  registry.add<SignFunction>("SignFunction")
+      .field("NextStageNumber", &SignFunction::NextStageNumber)
+      .field("ShowIfDefeat", &SignFunction::ShowIfDefeat)
+      .field("Target", &SignFunction::Target)
+      .field("opensound", &SignFunction::opensound)
+      .field("spRen", &SignFunction::spRen)
+      .field("col", &SignFunction::col)
+      .field("talk", &SignFunction::talk)
+      .field("particle", &SignFunction::particle)
+      .field("other", &SignFunction::other);
+  registry.add<Gameover>("Gameover").field("text", &Gameover::text);
 }
 
 }  // namespace game

@@ -1,5 +1,9 @@
+#include <map>
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "game/core/Registration.h"
+#include "game/core/RunTally.h"
 #include "game/core/Vocabulary.h"
 #include "game/flow/StageManager.h"
 #include "game/items/JewelUnitStatus.h"
@@ -52,6 +56,29 @@ Value jewelSection(eng::Engine&) {
                         {"emerald", Value::integer(JewelUnit_Status::emerald())}});
 }
 
+// Enemies alive now, also those switched off outside the view, counted by name (a placed
+// template's name, unless the map names the object).
+Value enemySection(eng::Engine& engine) {
+  std::map<std::string, std::int64_t> byName;
+  engine.forEachObject([&byName](eng::GameObject& object) {
+    if (!object.destroyed() && object.tag() == Tags::Enemy) ++byName[object.name()];
+  });
+  Value counts = Value::object();
+  for (const auto& [name, count] : byName) counts.set(name, Value::integer(count));
+  return counts;
+}
+
+Value signSection(eng::Engine& engine) {
+  const RunTally* tally = engine.get<RunTally>();
+  if (!tally) return {};
+  return Value::object({{"shown", Value::integer(tally->signsShown)}, {"used", Value::integer(tally->signsUsed)}});
+}
+
+Value killedSection(eng::Engine& engine) {
+  const RunTally* tally = engine.get<RunTally>();
+  return tally ? Value::integer(tally->killed) : Value{};
+}
+
 }  // namespace
 
 void registerReportSections(eng::RunReport& report) {
@@ -60,6 +87,9 @@ void registerReportSections(eng::RunReport& report) {
   report.add("coins", [](eng::Engine&) { return Value::integer(TradeSystem_Status::coin()); });
   report.add("equipment", equipmentSection);
   report.add("jewels", jewelSection);
+  report.add("killed", killedSection);
+  report.add("enemies", enemySection);
+  report.add("signs", signSection);
 }
 
 }  // namespace game

@@ -28,8 +28,12 @@ void GameSetting::awake() {
 }
 
 void GameSetting::update() {
-  eng::Input* input = engine().get<eng::Input>();
-  if (input && chord1_ && chord2_ && input->key(chord1_) && input->key(chord2_)) MAXING();
+  if (ChordHeld()) MAXING();
+}
+
+bool GameSetting::ChordHeld() const {
+  const eng::Input* input = engine().get<eng::Input>();
+  return input && chord1_ && chord2_ && input->key(chord1_) && input->key(chord2_);
 }
 
 void GameSetting::SwitchSEactive() {

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "engine/input/Input.h"
+#include "game/core/DeveloperChord.h"
 #include "game/core/LanguageSetting.h"
 #include "game/core/SceneSingleton.h"
 
 namespace game {
 
-class GameSetting : public SceneSingleton<GameSetting>, public LanguageSetting {
+class GameSetting : public SceneSingleton<GameSetting>, public LanguageSetting, public DeveloperChord {
  public:
   using SceneSingleton<GameSetting>::Instance;  // the singleton itself, not the service it offers
 
@@ -32,6 +33,8 @@ class GameSetting : public SceneSingleton<GameSetting>, public LanguageSetting {
   bool GetBGMactive() const { return BGM; }
   void SwitchLanguage();
   const std::string& GetLanguage() const override;
+  /// Both chord letters are held (never by touch).
+  bool ChordHeld() const override;
   void MAXING();
   void RESET();
 

@@ -7,6 +7,7 @@
 #include "tools/artgen/Interface.h"
 #include "tools/artgen/Player.h"
 #include "tools/artgen/Sandbox.h"
+#include "tools/artgen/Signs.h"
 #include "tools/artgen/Tiles.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   if (!artgen::drawEnemies(argv[1])) return 1;
   if (!artgen::drawIcons(argv[1])) return 1;
   if (!artgen::drawTiles(argv[1])) return 1;
+  if (!artgen::drawSigns(argv[1])) return 1;
   std::printf("sprites written to %s\n", argv[1]);
   return 0;
 }

@@ -103,6 +103,13 @@ std::vector<Effect> makeCatalogue() {
         {.tone = {.wave = Wave::Noise, .startHz = kWhite, .cutoffHz = 800, .cutoffEndHz = 2000,
                   .envelope = {0.05, 0.1, 0.0, 0.05}, .gain = 0.3},
          .gate = 0.15}}},
+      // An exit sign showing itself: a bright rising arpeggio over a soft shimmer.
+      {"sign_open",
+       {chime(Wave::Triangle, G5, 0, 0.06, 0.12), chime(Wave::Triangle, C6, 0.06, 0.06, 0.12),
+        chime(Wave::Triangle, E6, 0.12, 0.06, 0.12), chime(Wave::Square, G6, 0.18, 0.1, 0.2, 0.5),
+        {.tone = {.wave = Wave::Noise, .startHz = kWhite, .cutoffHz = 6000, .cutoffEndHz = 9000,
+                  .envelope = {0.08, 0.1, 0.2, 0.12}, .gain = 0.15},
+         .gate = 0.25}}},
       {"balloon_pop",
        {{.tone = {.wave = Wave::Noise, .startHz = kWhite, .cutoffHz = 9000, .cutoffEndHz = 2000,
                   .envelope = {0.001, 0.03, 0.0, 0.02}},

@@ -84,6 +84,72 @@ TEST(TiledStageTest, BuildsTilesTerrainWaterAndPlacedTemplates) {
   EXPECT_TRUE(log.contains("no template \"Nowhere\"; object skipped"));
 }
 
+// A placed thing that names others of the map; records what its references show when it awakes.
+struct Linker : eng::Component {
+  eng::ObjectRef partner;
+  std::vector<eng::ObjectRef> targets;
+  eng::Ref<Marker> boss;
+  std::vector<std::string> seenAtAwake;  // partner, boss's power, then each target ("-" for none)
+  void awake() override {
+    seenAtAwake = {partner ? partner->name() : "-", boss ? std::to_string(boss->power) : "-"};
+    for (const eng::ObjectRef& t : targets) seenAtAwake.push_back(t ? t->name() : "-");
+  }
+};
+
+template <class T>
+void defineOneComponentTemplate(eng::Engine& engine, const std::string& type) {
+  engine.defineTemplate(type, [type](eng::Engine& e, eng::GameObject* parent) {
+    eng::GameObject* o = e.createObject(type, parent);
+    o->addComponent<T>()->setTypeName(type);
+    return o;
+  });
+}
+
+// The linker comes first in the map and names objects placed after it: a marker (also as a
+// component reference), a water area, an empty entry and a note that places nothing.
+constexpr const char* kLinkedMap = R"({
+  "width": 4, "height": 3, "tilewidth": 16, "tileheight": 16, "orientation": "orthogonal",
+  "layers": [
+    {"name": "sign", "type": "objectgroup", "objects": [
+      {"id": 1, "name": "sign", "type": "Linker", "x": 0, "y": 0, "point": true,
+       "properties": [{"name": "partner", "type": "object", "value": 3},
+                      {"name": "Linker.boss", "type": "object", "value": 2},
+                      {"name": "targets[1]", "type": "object", "value": 3},
+                      {"name": "targets[0]", "type": "object", "value": 2},
+                      {"name": "targets[2]", "type": "object", "value": 0},
+                      {"name": "targets[3]", "type": "object", "value": 5}]}]},
+    {"name": "enemies", "type": "objectgroup", "objects": [
+      {"id": 2, "name": "boss", "type": "Marker", "x": 8, "y": 8, "point": true,
+       "properties": [{"name": "power", "type": "int", "value": 7}]},
+      {"id": 3, "name": "pool", "type": "water", "x": 32, "y": 16, "width": 32, "height": 32},
+      {"id": 5, "name": "a note", "x": 0, "y": 0, "point": true}]}
+  ]})";
+
+TEST(TiledStageTest, ObjectPropertiesLinkPlacedObjectsBeforeAnyAwakes) {
+  TestGame game;
+  eng::Engine& engine = game.engine();
+  eng::ComponentRegistry& registry = game.app().registry();
+  registry.add<Marker>("Marker").field("power", &Marker::power);
+  registry.add<Linker>("Linker")
+      .field("partner", &Linker::partner)
+      .field("targets", &Linker::targets)
+      .field("boss", &Linker::boss);
+  defineOneComponentTemplate<Marker>(engine, "Marker");
+  defineOneComponentTemplate<Linker>(engine, "Linker");
+  std::optional<eng::TiledMap> map =
+      eng::loadTiledMap(eng::testing::writeFile(game.dataDir() / "linked.tmj", kLinkedMap));
+  ASSERT_TRUE(map);
+
+  eng::log::Capture log;
+  eng::GameObject* stage = engine.createObject("Stage");
+  stage->addComponent<eng::TiledStage>()->build(*map);
+
+  const Linker& sign = *stage->findChild("sign")->getComponent<Linker>();
+  EXPECT_EQ(sign.seenAtAwake, (std::vector<std::string>{"pool", "7", "boss", "pool", "-", "-"}));
+  EXPECT_TRUE(log.contains("layers[0].objects[0].properties.\"targets\": object 5 places nothing in the stage"));
+  EXPECT_FALSE(log.contains("does not fit")) << "every reference fitted its field";
+}
+
 // A copy of the game's assets whose settings put one-way platforms on 12 and water on 3, and name
 // no sorting layers.
 class OtherLayersTest : public ::testing::Test {

@@ -2,6 +2,7 @@
 
 #include "DataTestSupport.h"
 #include "engine/core/Log.h"
+#include "engine/data/Json.h"
 #include "engine/data/TiledMap.h"
 
 using namespace eng;
@@ -40,7 +41,11 @@ const char* kStage = R"({
            {"name": "say", "type": "string", "value": "hi"},
            {"name": "tint", "type": "color", "value": "#80ff0000"},
            {"name": "friend", "type": "object", "value": 2},
-           {"name": "bad", "type": "int", "value": "many"}]},
+           {"name": "bad", "type": "int", "value": "many"},
+           {"name": "pals[10]", "type": "object", "value": 6},
+           {"name": "pals[2]", "type": "object", "value": 5},
+           {"name": "pals[0]", "type": "object", "value": 0},
+           {"name": "odd[x]", "type": "object", "value": 3}]},
         {"id": 2, "name": "Start", "class": "Marker", "point": true, "x": 8, "y": 24},
         {"id": 3, "name": "Coin", "gid": 2147483653, "x": 0, "y": 32, "width": 16, "height": 16},
         "junk",
@@ -129,8 +134,11 @@ TEST_F(TiledMapTest, ObjectLayersCarryTypedPropertiesAndWorldPlaces) {
   EXPECT_TRUE(p.getBool("angry"));
   EXPECT_EQ(p.getString("say"), "hi");
   EXPECT_EQ(p.getString("tint"), "#ff000080") << "Tiled's #AARRGGBB turned into #RRGGBBAA";
-  EXPECT_EQ(p.find("friend")->asInt(), 2);
   EXPECT_EQ(p.find("bad"), nullptr);
+  // Object properties name other objects by id and are kept apart; numbered ones form a list
+  // in their numbers' order (not the file's, not as text sorts "10" before "2").
+  EXPECT_EQ(p.find("friend"), nullptr);
+  EXPECT_EQ(toJson(slime.references), R"({"friend":2,"odd[x]":3,"pals":[0,5,6]})");
   EXPECT_EQ(map->objectCenter(slime), Vec2(2, 0.5f));
 
   const TiledObject& start = spawns.objects[1];

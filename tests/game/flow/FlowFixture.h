@@ -6,14 +6,23 @@
 #include <set>
 #include <string>
 
+#include "engine/audio/ClipField.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/UIPanel.h"
 #include "engine/store/Store.h"
+#include "game/combat/EnemyHealth.h"
 #include "game/flow/StageManager.h"
+#include "game/ui/SoundPlayer.h"
 #include "tests/support/TestGame.h"
 
 namespace flowtest {
+
+/// Counts the "Dying" announcements its object receives.
+struct DyingLog : eng::Component {
+  int dying = 0;
+  void Dying() override { ++dying; }
+};
 
 class FlowTest : public ::testing::Test {
  protected:
@@ -54,6 +63,48 @@ class FlowTest : public ::testing::Test {
     return root->findChild(path.substr(slash + 1));
   }
 
+  /// Holds the developer chord (M and K) or not, presses the key for one frame, then lets go.
+  void pressDevKey(std::string_view key, bool withChord = true) {
+    if (withChord) {
+      game.pressKey("M");
+      game.pressKey("K");
+    }
+    game.pressKey(key);
+    game.step();
+    for (std::string_view held : {std::string_view("M"), std::string_view("K"), key}) game.releaseKey(held);
+    game.step();
+  }
+
+  /// An enemy as the game's templates make one: tagged "Enemy" on layer 7, with its health,
+  /// the player's body as its corpse and the explosion as its death sound.
+  game::EnemyHealth* enemy(const std::string& name, eng::Vec2 at, int hp, int max = 30) {
+    eng::GameObject* o = engine().createObject(name);
+    o->setTag("Enemy");
+    o->setLayer(7);
+    o->setPosition(at);
+    auto* health = o->addComponent<game::EnemyHealth>();
+    health->max = max;
+    health->hp = hp;
+    health->bodyPrefab = "PlayerBody";
+    health->deathSound = deathSound;
+    o->addComponent<DyingLog>();
+    return health;
+  }
+
+  /// Steps for the given seconds and answers in how many frames the sound player started this
+  /// clip (as the last one of its period).
+  int playsOf(const eng::AudioClipPtr& clip, double seconds) {
+    const eng::EffectSource& effects = game::SoundPlayer::Instance(engine())->Effect_audioSource;
+    int plays = 0;
+    const double end = engine().time().time() + seconds;
+    while (engine().time().time() < end) {
+      const int before = effects.oneShotsRequested();
+      game.step();
+      if (effects.oneShotsRequested() > before && effects.lastClip() == clip) ++plays;
+    }
+    return plays;
+  }
+
   /// "file/key" of every stored value.
   std::set<std::string> storedKeys() {
     std::set<std::string> keys;
@@ -62,6 +113,7 @@ class FlowTest : public ::testing::Test {
   }
 
   eng::testing::TestGame game;
+  const eng::AudioClipPtr deathSound = eng::audioClip("sounds/explosion");
 };
 
 }  // namespace flowtest

@@ -31,5 +31,30 @@ TEST_F(FlowTest, TheRunReportDescribesTheStageAndThePlayer) {
   EXPECT_EQ(eng::toJson(*game.app().report().build(engine()).find("player")), "null");
 }
 
+TEST_F(FlowTest, TheRunReportCountsKillsLiveEnemiesByNameAndExitSigns) {
+  open("inGame");
+  engine().destroy(manager().currentlyStage.get());  // only the enemies and the sign placed here count
+  game.step();
+  auto report = [this] { return game.app().report().build(engine()); };
+  EXPECT_EQ(eng::toJson(*report().find("enemies")), "{}");
+  for (const char* name : {"Hopper", "Hopper", "Bat", "Bat", "Bat"}) enemy(name, {3, 1}, 10);
+  enemy("Hopper", {80, 1}, 10);  // switched off outside the view, still alive
+  engine().instantiate("ExitSign", {-4, 1});
+  game.step(2);
+  EXPECT_EQ(eng::toJson(*report().find("enemies")), R"({"Bat":3,"Hopper":3})");
+  EXPECT_EQ(report().find("killed")->asInt(), 0);
+
+  engine().findObjectOfType<game::EnemyHealth>()->hp = 0;  // one of the awake ones dies
+  game.step(2);
+  EXPECT_EQ(report().find("killed")->asInt(), 1);
+  const eng::Value enemies = *report().find("enemies");
+  EXPECT_EQ(enemies.getNumber("Hopper") + enemies.getNumber("Bat"), 5);
+
+  EXPECT_EQ(eng::toJson(*report().find("signs")), R"({"shown":1,"used":0})");
+  engine().findWithTag("Player")->setPosition({-4, 1});
+  game.step(2);
+  EXPECT_EQ(eng::toJson(*report().find("signs")), R"({"shown":1,"used":1})");
+}
+
 }  // namespace
 }  // namespace flowtest

@@ -66,9 +66,7 @@ TEST_F(FlowTest, TheNextStageStartsThePlayerAtTheOriginWhereverHeStood) {
   body->setPosition({100, 15});  // the far end of Meadow Path; there the cave is solid rock
   game.stepSeconds(2);
   ASSERT_GT(player->position().x, 90);
-  game.pressKey("N");
-  game.step();
-  game.releaseKey("N");
+  pressDevKey("N");
   waitForLoad();
   ASSERT_EQ(manager().currentStage(), 1);
   EXPECT_NEAR(player->position().x, 0, 0.1f);

@@ -23,8 +23,8 @@ TEST(Effects, TheCatalogueHasEveryEffectOnce) {
   std::multiset<std::string> names;
   for (const Effect& e : effectCatalogue()) names.insert(e.name);
   EXPECT_EQ(names, (std::multiset<std::string>{"hit", "swing", "shot", "coin", "pickup", "heal", "jump", "splash",
-                                               "explosion", "zap", "door", "balloon_pop", "purchase", "refusal",
-                                               "squelch", "croak", "grunt", "crunch"}));
+                                               "explosion", "zap", "door", "sign_open", "balloon_pop", "purchase",
+                                               "refusal", "squelch", "croak", "grunt", "crunch"}));
 }
 
 TEST(Effects, EachIsShortPeaksBelowFullScaleAndEndsInSilence) {
