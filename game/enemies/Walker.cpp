@@ -62,11 +62,20 @@ void Walker::Drift() {
 }
 
 void Walker::PassPlatforms() {
+  const bool down = intent_.y < kHeadingDown;
+  std::erase_if(passedPlatforms_, [](const eng::Ref<eng::Collider>& platform) { return !platform; });
+  // Not heading down, the ray could only switch back on what this walker switched off.
+  if (!down && passedPlatforms_.empty()) return;
   eng::PhysicsWorld* physics = engine().get<eng::PhysicsWorld>();
   if (!collider_ || !physics) return;
   const auto hit =
       physics->raycast(gameObject().position(), {0, -1}, kPlatformProbe, eng::layerBit(Layers::OneWay));
-  if (hit && hit->collider) physics->ignoreCollision(*collider_, *hit->collider, intent_.y < kHeadingDown);
+  if (!hit || !hit->collider) return;
+  physics->ignoreCollision(*collider_, *hit->collider, down);
+  const auto known = std::find_if(passedPlatforms_.begin(), passedPlatforms_.end(),
+                                  [&](const eng::Ref<eng::Collider>& platform) { return platform.get() == hit->collider; });
+  if (down && known == passedPlatforms_.end()) passedPlatforms_.emplace_back(hit->collider);
+  if (!down && known != passedPlatforms_.end()) passedPlatforms_.erase(known);
 }
 
 void Walker::Face() {

@@ -7,6 +7,7 @@
 // kept inside the stage's movement range. The kinds differ only in their row of the table
 // below and in what hunting does (Hunt).
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -78,6 +79,7 @@ class Walker : public eng::Component {
   float waterFactor_ = 1;
   bool inWater_ = false;
   eng::Vec2 push_;
+  std::vector<eng::Ref<eng::Collider>> passedPlatforms_;  // switched off by this walker, still off
 };
 
 /// A walker that leaps or jumps at most once every `interval` seconds, with `power`.

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/enemies/Sniper.h"
 #include "tests/game/enemies/WalkerFixture.h"
 
@@ -122,6 +122,24 @@ TEST_F(WalkerTest, AHunterDropsThroughAOneWayPlatformToATargetBelowButADrifterSt
     game.stepSeconds(2);
     EXPECT_EQ(w->gameObject().position().y < -5, c.drops) << c.what;
   }
+}
+
+TEST_F(WalkerTest, APlatformIsPassableOnlyWhileTheIntentPointsDown) {
+  eng::GameObject* platform = floor(0, 4, 13);
+  game::Walker* w = walker("Tardy", {0, 2}, R"("speed": 0)", kWeightless);
+  eng::GameObject* t = target({0, -3});
+  auto passable = [&] {
+    return engine().get<eng::PhysicsWorld>()->isIgnoringCollision(*w->gameObject().getComponent<eng::Collider>(),
+                                                                   *platform->getComponent<eng::Collider>());
+  };
+  game.step();
+  EXPECT_TRUE(passable()) << "the target is below";
+  t->setPosition({3, 2});
+  game.step();
+  EXPECT_FALSE(passable()) << "the target is beside";
+  t->setPosition({0.5f, -3});
+  game.step();
+  EXPECT_TRUE(passable());
 }
 
 TEST_F(WalkerTest, WaterSlowsAWalkerToSeventyPercentUntilItLeaves) {
