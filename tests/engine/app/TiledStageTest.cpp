@@ -147,6 +147,7 @@ TEST(TiledStageTest, ObjectPropertiesLinkPlacedObjectsBeforeAnyAwakes) {
   const Linker& sign = *stage->findChild("sign")->getComponent<Linker>();
   EXPECT_EQ(sign.seenAtAwake, (std::vector<std::string>{"pool", "7", "boss", "pool", "-", "-"}));
   EXPECT_TRUE(log.contains("layers[0].objects[0].properties.\"targets\": object 5 places nothing in the stage"));
+  EXPECT_FALSE(log.contains("object 0 ")) << "a property left empty in the editor is no mistake";
   EXPECT_FALSE(log.contains("does not fit")) << "every reference fitted its field";
 }
 

@@ -1,9 +1,12 @@
 #include <array>
 
+#include "engine/app/TiledStage.h"
+#include "engine/data/TiledMap.h"
 #include "engine/render/TextMesh.h"
 #include "game/core/RunTally.h"
 #include "game/flow/SignFunction.h"
 #include "tests/game/flow/FlowFixture.h"
+#include "tests/support/Files.h"
 
 namespace flowtest {
 namespace {
@@ -50,9 +53,12 @@ TEST_F(ExitSignTest, AHiddenSignShowsOnlyOnceItsThirdTargetIsGoneAndSoundsOnce) 
   std::array<eng::ObjectRef, 3> targets;
   for (eng::ObjectRef& target : targets) target = engine().createObject("slime");
   SignFunction& exit = sign(2, true, {targets.begin(), targets.end()});
+  eng::GameObject* lamp = engine().createObject("lamp");
+  exit.other = {lamp};
   const eng::AudioClipPtr opening = exit.opensound;
   game.step();
   EXPECT_TRUE(hidden(exit));
+  EXPECT_FALSE(lamp->activeSelf()) << "the extra objects hide with the sign";
   EXPECT_EQ(tally().signsShown, 0);
 
   walkOnto(exit);
@@ -68,6 +74,7 @@ TEST_F(ExitSignTest, AHiddenSignShowsOnlyOnceItsThirdTargetIsGoneAndSoundsOnce) 
   EXPECT_EQ(playsOf(opening, 0.5), 1);
   EXPECT_TRUE(exit.revealed());
   EXPECT_TRUE(shows(exit));
+  EXPECT_TRUE(lamp->activeSelf());
   EXPECT_TRUE(exit.used()) << "the knight standing on it touches it as it shows";
   EXPECT_EQ(playsOf(opening, 1), 0) << "the opening sound is queued once";
   EXPECT_EQ(tally().signsShown, 1);
@@ -120,6 +127,37 @@ TEST_F(ExitSignTest, OnlyASignBackToTheHubKeepsItsBalloon) {
     engine().destroy(&exit.gameObject());
     game.step();
   }
+}
+
+// A stage map as the designers write one: the sign names the two crates it waits for.
+constexpr const char* kSignMap = R"({
+  "width": 8, "height": 4, "tilewidth": 16, "tileheight": 16, "orientation": "orthogonal",
+  "layers": [{"name": "objects", "type": "objectgroup", "objects": [
+    {"id": 1, "type": "ExitSign", "x": 56, "y": 24, "width": 16, "height": 24,
+     "properties": [{"name": "NextStageNumber", "type": "int", "value": 2},
+                    {"name": "ShowIfDefeat", "type": "bool", "value": true},
+                    {"name": "Target[0]", "type": "object", "value": 2},
+                    {"name": "Target[1]", "type": "object", "value": 3}]},
+    {"id": 2, "name": "left crate", "type": "SandboxCrate", "x": 100, "y": 8, "width": 16, "height": 16},
+    {"id": 3, "name": "right crate", "type": "SandboxCrate", "x": 116, "y": 8, "width": 16, "height": 16}]}]})";
+
+TEST_F(ExitSignTest, ASignPlacedInAMapWaitsForTheObjectsItsPropertiesName) {
+  std::optional<eng::TiledMap> map =
+      eng::loadTiledMap(eng::testing::writeFile(game.dataDir() / "signs.tmj", kSignMap));
+  ASSERT_TRUE(map);
+  eng::GameObject* stage = engine().createObject("Stage");
+  stage->addComponent<eng::TiledStage>()->build(*map);
+  auto* exit = engine().findObjectOfType<SignFunction>();
+  ASSERT_NE(exit, nullptr);
+  ASSERT_EQ(exit->Target.size(), 2u);
+  EXPECT_EQ(exit->Target[0]->name(), "left crate");
+  EXPECT_EQ(exit->Target[1]->name(), "right crate");
+  EXPECT_EQ(exit->NextStageNumber, 2);
+  game.step(2);
+  EXPECT_TRUE(hidden(*exit));
+  for (const eng::ObjectRef& crate : exit->Target) engine().destroy(crate.get());
+  game.step(2);
+  EXPECT_TRUE(shows(*exit));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST_F(FlowTest, AfterADeathTheCaptionWaitsFadesInAndTheHubFollowsAtTenSeconds) 
   game::PlayerHealth_Status::Hp(0);
   const double death = engine().time().time();
   std::optional<double> shown, firstVisible, hub;
-  float opacityAt6 = 0, mostBefore3 = 0;
+  float opacityAt6 = 0, opacityHalfway = 0, mostBefore3 = 0;
   while (!hub && engine().time().time() - death < 11) {
     game.step();
     const double since = engine().time().time() - death;
@@ -33,6 +33,7 @@ TEST_F(FlowTest, AfterADeathTheCaptionWaitsFadesInAndTheHubFollowsAtTenSeconds) 
     if (!shown && caption.gameObject().activeSelf()) shown = since;
     if (since < 3 - kHalfFrame) mostBefore3 = std::max(mostBefore3, caption.color.a);
     if (!firstVisible && caption.color.a > 0) firstVisible = since;
+    if (since <= 4.5 + kHalfFrame) opacityHalfway = caption.color.a;
     if (since <= 6 + kHalfFrame) opacityAt6 = caption.color.a;
     EXPECT_EQ(caption.color.r, 1.0f);
     EXPECT_EQ(caption.color.g, 0.0f);
@@ -41,6 +42,7 @@ TEST_F(FlowTest, AfterADeathTheCaptionWaitsFadesInAndTheHubFollowsAtTenSeconds) 
   EXPECT_LT(*shown, 0.05) << "shown, still transparent, in the frame after the death";
   EXPECT_EQ(mostBefore3, 0.0f) << "transparent for the first 3 seconds";
   EXPECT_NEAR(*firstVisible, 3, 0.05);
+  EXPECT_NEAR(opacityHalfway, 0.5f, 0.02f) << "the fade takes 3 seconds, evenly";
   EXPECT_GT(opacityAt6, 0.97f) << "nearly opaque 6 seconds after the death";
   EXPECT_LT(opacityAt6, 1.0f) << "the fade ends just short of 1";
   EXPECT_NEAR(*hub, 10, 0.05) << "the stage manager returns to the hub 10 seconds after the death";
