@@ -5,12 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "tools/artgen/Canvas.h"
+#include "tools/artgen/Sheet.h"
 
 namespace artgen {
 namespace {
@@ -109,51 +110,6 @@ void drawKnight(Canvas& cell, const Recolour& recolour, const Pose& pose) {
   upper.rows(0, kTorsoTop, kTorso);
   upper.rows(0, 0, kHelmet);
 }
-
-void blit(Canvas& sheet, const Canvas& cell, int x, int y, bool mirror) {
-  for (int j = 0; j < cell.height(); ++j)
-    for (int i = 0; i < cell.width(); ++i)
-      sheet.set(x + i, y + j, cell.get(mirror ? cell.width() - 1 - i : i, j));
-}
-
-struct Pivot {
-  float x = 0.5f, y = 0.5f;  // of the right-facing frames; the left ones mirror x
-};
-
-// A sheet of frames in rows: every right-facing row, then the same rows mirrored for the left.
-class SheetWriter {
- public:
-  SheetWriter(std::string prefix, int cellW, int cellH, int columns, int rows, Pivot pivot = {})
-      : prefix_(std::move(prefix)), w_(cellW), h_(cellH), sheet_(cellW * columns, cellH * rows * 2), rows_(rows),
-        pivot_(pivot) {}
-
-  void add(const std::string& state, int row, int frame, Canvas cell) {
-    cell.outline(paletteColour('k'));
-    for (bool left : {false, true}) {
-      const int x = frame * w_, y = (row + (left ? rows_ : 0)) * h_;
-      blit(sheet_, cell, x, y, left);
-      frames_ += std::string(frames_.empty() ? "" : ",\n") + "    {\"name\": \"" + prefix_ + "_" + state +
-                 (left ? "_l_" : "_r_") + std::to_string(frame) + "\", \"x\": " + std::to_string(x) +
-                 ", \"y\": " + std::to_string(y) + ", \"w\": " + std::to_string(w_) + ", \"h\": " +
-                 std::to_string(h_) + ", \"pivot\": [" + std::to_string(left ? 1 - pivot_.x : pivot_.x) + ", " +
-                 std::to_string(pivot_.y) + "]}";
-    }
-  }
-
-  bool save(const std::filesystem::path& dir) const {
-    std::ofstream json(dir / (prefix_ + ".json"));
-    json << "{\n  \"pixelsPerUnit\": 16,\n  \"frames\": [\n" << frames_ << "\n  ]\n}\n";
-    return json.good() && sheet_.savePng(dir / (prefix_ + ".png"));
-  }
-
- private:
-  std::string prefix_;
-  int w_, h_;
-  Canvas sheet_;
-  int rows_;
-  Pivot pivot_;
-  std::string frames_;
-};
 
 bool drawBody(const std::filesystem::path& dir, const std::string& name, const Recolour& recolour) {
   SheetWriter sheet(name, kBodyW, kBodyH, 4, static_cast<int>(kBodyAnimations.size()));

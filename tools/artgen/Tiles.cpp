@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/artgen/Canvas.h"
+#include "tools/artgen/Shapes.h"
 
 namespace artgen {
 namespace {
@@ -233,13 +234,7 @@ const Terrain kSnow{"snow", 'w', 'W', 'D', 'q', 3, {0, 1, 1, 2, 3, 2, 1, 0, 0, 1
 
 // A cel-shaded ellipse lit from the upper left: light, mid and dark codes.
 void ellipse(Canvas& c, float cx, float cy, float rx, float ry, const char (&shade)[3]) {
-  for (int y = 0; y < c.height(); ++y)
-    for (int x = 0; x < c.width(); ++x) {
-      const float nx = (x + 0.5f - cx) / rx, ny = (y + 0.5f - cy) / ry;
-      if (nx * nx + ny * ny > 1) continue;
-      const float light = -(0.6f * nx + 0.8f * ny);
-      put(c, x, y, shade[light > 0.45f ? 0 : light < -0.3f ? 2 : 1]);
-    }
+  shadedEllipse(c, cx, cy, rx, ry, {colour(shade[0]), colour(shade[1]), colour(shade[2])});
 }
 
 // A spike from (x, base) to a point length rows away (dir +1 hangs down, -1 points up).

@@ -2,6 +2,7 @@
 //   artgen <sprites folder>
 #include <cstdio>
 
+#include "tools/artgen/Enemies.h"
 #include "tools/artgen/Icons.h"
 #include "tools/artgen/Interface.h"
 #include "tools/artgen/Player.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   if (!artgen::drawSandbox(argv[1])) return 1;
   if (!artgen::drawInterface(argv[1])) return 1;
   if (!artgen::drawPlayer(argv[1])) return 1;
+  if (!artgen::drawEnemies(argv[1])) return 1;
   if (!artgen::drawIcons(argv[1])) return 1;
   if (!artgen::drawTiles(argv[1])) return 1;
   if (!artgen::drawSigns(argv[1])) return 1;

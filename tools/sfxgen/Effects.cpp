@@ -20,6 +20,20 @@ Layer chime(Wave wave, double hz, double delay, double gate, double release, dou
           .gate = gate, .delay = delay};
 }
 
+/// One throaty, wobbling pulse of a frog's croak.
+Layer croak(double delay) {
+  return {.tone = {.wave = Wave::Square, .startHz = 190, .endHz = 120, .duty = 0.3, .vibratoHz = 28,
+                   .vibratoSemitones = 3, .cutoffHz = 1800, .envelope = {0.004, 0.06, 0.5, 0.04}},
+          .gate = 0.1, .delay = delay};
+}
+
+/// One snap of a breaking shell.
+Layer crack(double delay, double gain) {
+  return {.tone = {.wave = Wave::Noise, .startHz = 3000, .endHz = 800, .cutoffHz = 4000, .cutoffEndHz = 1000,
+                   .envelope = {0.001, 0.04, 0.0, 0.02}, .gain = gain},
+          .gate = 0.04, .delay = delay};
+}
+
 std::vector<Effect> makeCatalogue() {
   return {
       {"hit",
@@ -114,6 +128,27 @@ std::vector<Effect> makeCatalogue() {
         {.tone = {.wave = Wave::Square, .startHz = D3, .endHz = D3 * 0.95, .duty = 0.3, .cutoffHz = 1500,
                   .envelope = {0.003, 0.02, 0.9, 0.06}},
          .gate = 0.16, .delay = 0.13}}},
+      // Enemies' deaths: a slime bursts, a frog croaks its last, a goblin or imp grunts, a
+      // shell cracks.
+      {"squelch",
+       {{.tone = {.wave = Wave::Noise, .startHz = kWhite, .cutoffHz = 2500, .cutoffEndHz = 300,
+                  .envelope = {0.002, 0.15, 0.0, 0.08}},
+         .gate = 0.12},
+        {.tone = {.wave = Wave::Sine, .startHz = 520, .endHz = 110, .envelope = {0.002, 0.12, 0.0, 0.05}, .gain = 0.7},
+         .gate = 0.12}}},
+      {"croak", {croak(0), croak(0.14)}},
+      {"grunt",
+       {{.tone = {.wave = Wave::Saw, .startHz = 170, .endHz = 85, .cutoffHz = 1400, .cutoffEndHz = 500,
+                  .envelope = {0.005, 0.1, 0.4, 0.08}},
+         .gate = 0.16},
+        {.tone = {.wave = Wave::Noise, .startHz = 2000, .cutoffHz = 1200, .envelope = {0.005, 0.08, 0.0, 0.05},
+                  .gain = 0.3},
+         .gate = 0.1}}},
+      {"crunch",
+       {crack(0, 1), crack(0.06, 0.8), crack(0.12, 0.6),
+        {.tone = {.wave = Wave::Square, .startHz = 95, .endHz = 50, .cutoffHz = 900, .envelope = {0.002, 0.12, 0.0, 0.05},
+                  .gain = 0.6},
+         .gate = 0.12}}},
   };
 }
 

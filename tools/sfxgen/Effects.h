@@ -21,7 +21,8 @@ struct Effect {
 };
 
 /// The game's effects: hit, swing, shot, coin, pickup, heal, jump, splash, explosion, zap,
-/// door, sign_open, balloon_pop, purchase and refusal.
+/// door, sign_open, balloon_pop, purchase and refusal, and the enemies' deaths: squelch, croak, grunt
+/// and crunch.
 const std::vector<Effect>& effectCatalogue();
 
 /// Mixes the layers and normalises the peak to kEffectPeakDb; the end is silent.

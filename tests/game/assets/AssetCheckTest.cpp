@@ -129,8 +129,11 @@ TEST(AssetCheckTest, EverySceneOpensAndRunsCleanly) {
   expectClean(problems);
 }
 
+// Into the play scene too: what a map places (enemies keep to the stage's movement range) looks
+// up the scene's stage manager, as it does when the stage manager builds the stage.
 TEST(AssetCheckTest, EveryStageMapPlacesCleanlyAndEveryLayoutVariantNamesATemplate) {
-  TestGame game;
+  TestGame game({.scene = "inGame"});
+  game.stepSeconds(3);
   eng::Engine& engine = game.engine();
   const std::vector<std::string> maps = assetNames(game, "stages", ".tmj");
   ASSERT_FALSE(maps.empty());

@@ -147,7 +147,7 @@ TEST_F(ExitSignTest, ASignPlacedInAMapWaitsForTheObjectsItsPropertiesName) {
   ASSERT_TRUE(map);
   eng::GameObject* stage = engine().createObject("Stage");
   stage->addComponent<eng::TiledStage>()->build(*map);
-  auto* exit = engine().findObjectOfType<SignFunction>();
+  auto* exit = stage->getComponentInChildren<SignFunction>();  // not the first stage's own sign
   ASSERT_NE(exit, nullptr);
   ASSERT_EQ(exit->Target.size(), 2u);
   EXPECT_EQ(exit->Target[0]->name(), "left crate");

@@ -33,6 +33,8 @@ TEST_F(FlowTest, TheRunReportDescribesTheStageAndThePlayer) {
 
 TEST_F(FlowTest, TheRunReportCountsKillsLiveEnemiesByNameAndExitSigns) {
   open("inGame");
+  engine().destroy(manager().currentlyStage.get());  // only the enemies and the sign placed here count
+  game.step();
   auto report = [this] { return game.app().report().build(engine()); };
   EXPECT_EQ(eng::toJson(*report().find("enemies")), "{}");
   for (const char* name : {"Hopper", "Hopper", "Bat", "Bat", "Bat"}) enemy(name, {3, 1}, 10);

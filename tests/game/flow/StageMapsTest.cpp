@@ -1,12 +1,15 @@
 // Every stage layout the stage data names, built headless: the map loads cleanly, the player's
 // spawn point is open air over ground, the movement range fits the map and the camera, and the
-// play stages have water to swim in and platforms to drop through. With ORBIT_STAGE_SHOTS set to
+// play stages have water to swim in and platforms to drop through. Every play layout's enemies
+// start out of the player's reach and stand on open ground, more of them stage by stage, and an
+// exit sign at its end waits for a few of them and leads to the next stage (the last one home). With ORBIT_STAGE_SHOTS set to
 // a folder, each layout is also drawn into <folder>/<template>.png (whole) and
 // <template>_start.png (the first view of the game) for a look.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,7 +23,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/Tilemap.h"
+#include "game/combat/EnemyHealth.h"
+#include "game/core/RunFlow.h"
 #include "game/core/Vocabulary.h"
+#include "game/enemies/Walker.h"
+#include "game/flow/SignFunction.h"
 #include "game/flow/StageData.h"
 #include "tests/support/ProblemLog.h"
 #include "tests/support/TestGame.h"
@@ -31,12 +38,14 @@ using eng::Vec2;
 using game::AssetRef;
 
 constexpr std::uint32_t kGround = 1u << 0;
+constexpr std::uint32_t kFloor = kGround | 1u << game::Layers::OneWay;  // what may be stood on
 constexpr float kCameraWidth = 32, kCameraHeight = 18;  // half-height 9 at 16:9
 
 struct Variant {
   std::string stage, layout;
   Vec2 min, max;
   bool play = false;
+  int number = -1;  // in the play list
 };
 
 std::set<std::string> stageNames(const eng::AssetLibrary* assets, const char* list) {
@@ -49,13 +58,26 @@ std::set<std::string> stageNames(const eng::AssetLibrary* assets, const char* li
 std::vector<Variant> allVariants(eng::Engine& engine) {
   const eng::AssetLibrary& assets = *engine.get<eng::AssetLibrary>();
   const std::set<std::string> play = stageNames(&assets, "Play");
+  const game::Stages* order = AssetRef<game::Stages>::find(&assets, "Play");
   std::vector<Variant> out;
   for (const eng::Value* asset : assets.all("StageData")) {
     const game::StageData* stage = AssetRef<game::StageData>::parse(*asset, asset->find("name")->asString(), assets);
     const bool isPlay = play.count(stage->name) > 0;
-    for (const auto& p : stage->pattern) out.push_back({stage->name, p.stage, p.min, p.max, isPlay});
+    const auto at = std::find(order->data.begin(), order->data.end(), stage);
+    const int number = at == order->data.end() ? -1 : static_cast<int>(at - order->data.begin());
+    for (const auto& p : stage->pattern) out.push_back({stage->name, p.stage, p.min, p.max, isPlay, number});
   }
   return out;
+}
+
+bool inRange(Vec2 p, const Variant& v) { return p.x >= v.min.x && p.x <= v.max.x && p.y >= v.min.y && p.y <= v.max.y; }
+
+// Open ground right under the object's lowest point, and no rock where it is.
+void expectStandsOnGround(const eng::PhysicsWorld& physics, const eng::GameObject& object, float bottom) {
+  EXPECT_EQ(physics.overlapPoint(object.position(), kGround), nullptr) << "inside rock";
+  const auto below = physics.raycast(object.position(), {0, -1}, 5, kFloor);
+  ASSERT_TRUE(below.has_value()) << "nothing to stand on";
+  EXPECT_NEAR(below->point.y, bottom, 0.1f) << "standing on the ground, not above it";
 }
 
 // The map's corners in world units, from its ground terrain (every layer spans the whole map).
@@ -120,8 +142,18 @@ void drawForALook(eng::testing::TestGame& game, const Bounds& map, const Variant
   draw(game, start, half.y, 1280, 720, folder + "/" + v.layout + "_start.png");
 }
 
+// The stage manager's movement range, open wide: the enemies a map places keep to it.
+struct OpenRange : eng::Component, game::RunFlow {
+  void Dead() override {}
+  void Clear() override {}
+  Vec2 GetMin() const override { return {-1e4f, -1e4f}; }
+  Vec2 GetMax() const override { return {1e4f, 1e4f}; }
+};
+
 class StageMapsTest : public ::testing::Test {
  protected:
+  StageMapsTest() { game.engine().createObject("Range")->addComponent<OpenRange>(); }
+
   eng::testing::TestGame game;
   const eng::AssetLibrary* assets() { return game.engine().get<eng::AssetLibrary>(); }
 };
@@ -181,6 +213,61 @@ TEST_F(StageMapsTest, EveryLayoutIsPlayableFromTheOrigin) {
     engine.destroy(stage);
     game.step();
   }
+}
+
+// The layouts are built without a player, so the enemies drift where they were put.
+TEST_F(StageMapsTest, EveryPlayLayoutHasEnemiesOnTheGroundAndAnExitSignThatWaitsForSomeAndLeadsOn) {
+  eng::Engine& engine = game.engine();
+  const eng::PhysicsWorld& physics = *engine.get<eng::PhysicsWorld>();
+  const int last = static_cast<int>(stageNames(assets(), "Play").size()) - 1;
+  std::map<int, std::pair<std::size_t, std::size_t>> enemyCounts;  // fewest and most per stage number
+  for (const Variant& v : allVariants(engine)) {
+    if (!v.play) continue;
+    SCOPED_TRACE(v.stage + " / " + v.layout);
+    eng::GameObject* stage = engine.instantiate(v.layout);
+    ASSERT_NE(stage, nullptr);
+    game.stepSeconds(2);  // placed in the air a little, they land and settle
+
+    const std::vector<game::EnemyHealth*> enemies = stage->getComponentsInChildren<game::EnemyHealth>(true);
+    auto& [fewest, most] = enemyCounts.try_emplace(v.number, enemies.size(), enemies.size()).first->second;
+    fewest = std::min(fewest, enemies.size());
+    most = std::max(most, enemies.size());
+    float leftmost = v.max.x, rightmost = v.min.x;
+    for (game::EnemyHealth* enemy : enemies) {
+      const eng::GameObject& placed = enemy->gameObject();
+      SCOPED_TRACE(placed.name() + " placed near x " + std::to_string(placed.position().x));
+      EXPECT_TRUE(inRange(placed.position(), v));
+      if (const auto* walker = placed.getComponent<game::Walker>()) {
+        EXPECT_GT(placed.position().length(), static_cast<float>(walker->distance)) << "hunts the player at the start";
+        expectStandsOnGround(physics, placed, placed.getComponent<eng::Collider>()->bounds().y);
+      }
+      leftmost = std::min(leftmost, placed.position().x);
+      rightmost = std::max(rightmost, placed.position().x);
+    }
+    EXPECT_GE(rightmost - leftmost, (v.max.x - v.min.x) * 0.6f) << "spread over the stage";
+
+    const std::vector<game::SignFunction*> signs = stage->getComponentsInChildren<game::SignFunction>(true);
+    ASSERT_FALSE(signs.empty()) << "no way out";
+    bool waits = false;
+    for (const game::SignFunction* sign : signs) {
+      const eng::GameObject& placed = sign->gameObject();
+      EXPECT_EQ(sign->NextStageNumber, v.number == last ? game::SignFunction::kToHub : v.number + 1);
+      EXPECT_TRUE(inRange(placed.position(), v));
+      EXPECT_GT(placed.position().x, v.max.x - 15) << "at the stage's end";
+      expectStandsOnGround(physics, placed, sign->spRen->bounds().y);
+      for (const eng::ObjectRef& target : sign->Target) {
+        ASSERT_TRUE(target) << "a target the map does not place";
+        EXPECT_NE(target->getComponent<game::EnemyHealth>(), nullptr) << target->name() << " cannot be beaten";
+      }
+      waits = waits || (sign->ShowIfDefeat && !sign->Target.empty());
+    }
+    EXPECT_TRUE(waits) << "a sign that waits for its targets";
+    engine.destroy(stage);
+    game.step();
+  }
+  ASSERT_EQ(enemyCounts.size(), static_cast<std::size_t>(last + 1));
+  for (int n = 1; n <= last; ++n)
+    EXPECT_GT(enemyCounts[n].first, enemyCounts[n - 1].second) << "stage " << n << " has more enemies than the one before";
 }
 
 }  // namespace

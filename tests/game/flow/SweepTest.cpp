@@ -26,8 +26,9 @@ TEST_F(FlowTest, AnEnemySwitchedOffOutsideTheViewKeepsItsHitPoints) {
 // death looks like.
 TEST_F(FlowTest, EnemiesSweptAtAStageChangeLeaveNoDeathBehind) {
   open("inGame");
-  enemy("awake slime", {3, 1}, 12);
+  const eng::ObjectRef awake{&enemy("awake slime", {3, 1}, 12)->gameObject()};
   game::EnemyHealth* asleep = enemy("sleeping slime", {80, 1}, 12);
+  const eng::ObjectRef sleeping{&asleep->gameObject()};
   game.step(2);
   ASSERT_FALSE(asleep->gameObject().activeSelf());
   asleep->hp = 0;  // it would die the moment it woke up
@@ -35,7 +36,7 @@ TEST_F(FlowTest, EnemiesSweptAtAStageChangeLeaveNoDeathBehind) {
   int deathSounds = playsOf(deathSound, 3);
   waitForLoad();
   ASSERT_EQ(manager().currentStage(), 1);
-  EXPECT_EQ(engine().findWithTag("Enemy"), nullptr) << "both swept";
+  EXPECT_FALSE(awake || sleeping) << "both swept";
   EXPECT_EQ(deathSounds, 0);
   EXPECT_EQ(bodies(engine()), 0);
   EXPECT_EQ(engine().get<game::RunTally>()->killed, 0);

@@ -24,7 +24,7 @@ TEST(Effects, TheCatalogueHasEveryEffectOnce) {
   for (const Effect& e : effectCatalogue()) names.insert(e.name);
   EXPECT_EQ(names, (std::multiset<std::string>{"hit", "swing", "shot", "coin", "pickup", "heal", "jump", "splash",
                                                "explosion", "zap", "door", "sign_open", "balloon_pop", "purchase",
-                                               "refusal"}));
+                                               "refusal", "squelch", "croak", "grunt", "crunch"}));
 }
 
 TEST(Effects, EachIsShortPeaksBelowFullScaleAndEndsInSilence) {
