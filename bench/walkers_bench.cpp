@@ -1,9 +1,9 @@
-// 300 walking enemies (Hoppers, Jumpers, Snipers and Tardies, 75 of each) hunting the knight on
+// 300 walking enemies (the game's eight templates, two of each kind) hunting the knight on
 // the first play stage, headless: one frame per iteration. Counters give the median frame, and
 // its split into the physics steps (the walkers' physics-step calls and the physics world) and
 // the logic after them (every update: the walkers' decisions, searches and platform rays, the
-// rest of the game). The enemies come from templates written here, all inside the view so none
-// is switched off.
+// rest of the game). The enemies are the game's own templates with a hunting radius wide enough
+// for the whole view, all inside it so none is switched off.
 //   build/bench/bench_walkers_bench
 #include <benchmark/benchmark.h>
 
@@ -16,8 +16,6 @@
 #include <vector>
 
 #include "bench/HeadlessGame.h"
-#include "engine/data/Json.h"
-#include "engine/data/ObjectTree.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/enemies/Walker.h"
 
@@ -57,23 +55,14 @@ double mean(const std::vector<double>& values) {
   return values.empty() ? 0 : sum / static_cast<double>(values.size());
 }
 
-void defineWalker(eng::Engine& engine, const std::string& kind, const std::string& fields) {
-  const std::string name = "Bench" + kind;
-  const std::string text = R"({"name": ")" + name + R"(", "tag": "Enemy", "layer": 7, "components": [
-      {"type": "Rigidbody", "bodyType": "dynamic", "freezeRotation": true, "mass": 1},
-      {"type": "BoxCollider", "size": [0.8, 0.8], "friction": 0},
-      {"type": "EnemyHealth", "max": 30},
-      {"type": ")" + kind + R"(", "distance": 30, "speed": 3, "stability": 0.2)" + fields + R"(}],
-    "children": [{"name": "Sprite", "components": [
-      {"type": "SpriteRenderer", "sprite": "player/body0_stand_r_0"},
-      {"type": "AnimationSprite", "animationSet": "Body0"}]}]})";
-  engine.defineTemplate(name, eng::makeTemplateBuilder(*engine.get<eng::ComponentRegistry>(), name,
-                                                       *eng::parseJson(text, name), name));
-}
-
 /// Drops the walkers over the ground within fifteen units of the player (inside the view), all of a column apart.
 int spawnWalkers(eng::Engine& engine, eng::Vec2 around) {
-  const std::array<const char*, 4> kinds = {"BenchHopper", "BenchJumper", "BenchSniper", "BenchTardy"};
+  // The game's own enemies, two of each kind, made to hunt from anywhere in the view.
+  const std::array<const char*, 8> kinds = {"GreenSlime", "FrostSlime", "PondFrog",    "CaveImp",
+                                            "GoblinScout", "FrostGoblin", "MeadowSnail", "StoneBeetle"};
+  const auto hunt = [](eng::GameObject& made) {
+    if (auto* walker = made.getComponent<game::Walker>()) walker->distance = 30;
+  };
   const auto* physics = engine.get<eng::PhysicsWorld>();
   std::mt19937 rng(7);
   std::uniform_real_distribution<float> x(around.x - 15, around.x + 15), lift(1, 6);
@@ -84,7 +73,7 @@ int spawnWalkers(eng::Engine& engine, eng::Vec2 around) {
     if (!ground || ground->distance <= 0) continue;
     const eng::Vec2 at{top.x, std::min(ground->point.y + lift(rng), top.y - 1)};
     if (!physics->overlapPointAll(at, eng::layerBit(0)).empty()) continue;
-    if (engine.instantiate(kinds[static_cast<std::size_t>(made % 4)], at)) ++made;
+    if (engine.instantiate(kinds[static_cast<std::size_t>(made) % kinds.size()], at, 0, nullptr, hunt)) ++made;
   }
   return made;
 }
@@ -102,10 +91,6 @@ void BM_WalkersHunting(benchmark::State& state) {
     state.SkipWithError("no player");
     return;
   }
-  defineWalker(engine, "Hopper", R"(, "power": 9, "interval": 2)");
-  defineWalker(engine, "Jumper", R"(, "power": 9, "interval": 2)");
-  defineWalker(engine, "Sniper", R"(, "power": 9, "interval": 2, "shotdistance": 6)");
-  defineWalker(engine, "Tardy", "");
   const int made = spawnWalkers(engine, player->position());
   for (int i = 0; i < 120; ++i) engine.step(0);  // they land and close in
   auto& clock = engine.addSystem(std::make_unique<PhaseClock>());

@@ -119,11 +119,15 @@ TEST_F(ExitSignTest, OnlyASignBackToTheHubKeepsItsBalloon) {
     game.step();
     const bool kept = next == SignFunction::kToHub;
     ASSERT_EQ(bool(exit.talk), kept);
-    if (kept) EXPECT_FALSE(exit.talk->enabled()) << "hidden with the sign";
+    if (kept) {
+      EXPECT_FALSE(exit.talk->enabled()) << "hidden with the sign";
+    }
     engine().destroy(target.get());
     game.step(2);
     ASSERT_EQ(bool(exit.talk), kept);
-    if (kept) EXPECT_TRUE(exit.talk->enabled()) << "shown with the sign";
+    if (kept) {
+      EXPECT_TRUE(exit.talk->enabled()) << "shown with the sign";
+    }
     engine().destroy(&exit.gameObject());
     game.step();
   }
