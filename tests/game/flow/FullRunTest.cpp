@@ -1,0 +1,79 @@
+// A whole run played from a recorded input file (tests/game/flow/runs/full-run.txt, written by
+// tools/fullrun/search.py): the hub's Start button, every play stage to its exit sign, the
+// development key (behind the developer chord) hurting the enemies the waiting signs guard, and the
+// last sign back to the hub. The store is read every frame: "LastLoadedStage" and the saved records
+// change only at the stage loads, as the save table says.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/store/Store.h"
+#include "game/core/Vocabulary.h"
+#include "game/flow/StageManager.h"
+#include "tests/support/TestGame.h"
+
+namespace {
+
+using game::SaveKeys::Coin;
+using game::SaveKeys::LastLoadedStage;
+using game::SaveKeys::PlayerMaxHp;
+
+/// What the store says of the run at one moment.
+struct Saved {
+  std::string scene;
+  int stage = -1;  // "LastLoadedStage", -1 when the key is absent
+  int maxHp = -1;  // "PlayerMaxHp", -1 when absent
+  int coins = -1;
+  bool operator==(const Saved&) const = default;
+};
+
+Saved savedNow(eng::Engine& engine) {
+  const eng::Store& store = *engine.get<eng::Store>();
+  auto value = [&](std::string_view key) { return store.hasKey(key) ? store.getInt(key, -1) : -1; };
+  return {engine.scene().name(), value(LastLoadedStage), value(PlayerMaxHp), value(Coin)};
+}
+
+std::ostream& operator<<(std::ostream& out, const Saved& s) {
+  return out << s.scene << " stage " << s.stage << " maxHp " << s.maxHp << " coins " << s.coins;
+}
+
+/// The player's maximum health in memory, as the run report reads it.
+int liveMaxHp(eng::testing::TestGame& game) {
+  const eng::Value* player = game.app().report().build(game.engine()).find("player");
+  return player && player->isObject() ? static_cast<int>(player->getNumber("maxHp", -1)) : -1;
+}
+
+TEST(FullRunTest, ARecordedRunGoesFromTheHubThroughEveryStageAndBackSavingAtEachStageLoad) {
+  eng::testing::TestGame game({.seed = 3, .frameTime = 0.016666, .scene = "Boot",
+                               .input = "tests/game/flow/runs/full-run.txt"});
+  eng::Engine& engine = game.engine();
+  std::vector<Saved> moments{savedNow(engine)};
+  int liveMaxHpBeforeSecondLoad = -1;
+  for (int frame = 0; frame < 4000; ++frame) {
+    game.step();
+    const Saved now = savedNow(engine);
+    if (now.stage == 0) liveMaxHpBeforeSecondLoad = liveMaxHp(game);
+    if (!(now == moments.back())) moments.push_back(now);
+  }
+
+  // The first start saves nothing of the run; the first play stage saves the defaults; the chord's
+  // maximum stats and coins reach the store only at the next stage load; the return to the hub
+  // forgets the stage and keeps what was won.
+  const std::vector<Saved> expected = {
+      {"Boot", -1, -1, -1},         {"Start", -1, -1, -1},      {"inGame", -1, -1, -1},
+      {"inGame", 0, 100, 0},        {"inGame", 1, 300, 99999999}, {"inGame", 2, 300, 99999999},
+      {"Start", -1, 300, 99999999}};
+  EXPECT_EQ(moments, expected);
+  EXPECT_EQ(liveMaxHpBeforeSecondLoad, 300) << "the chord raised the live maximum while the store kept 100";
+
+  const eng::Value report = game.app().report().build(engine);
+  EXPECT_EQ(report.find("scene")->asString(), "Start");
+  const eng::Value& signs = *report.find("signs");
+  EXPECT_EQ(signs.getNumber("shown", 0), 3);
+  EXPECT_EQ(signs.getNumber("used", 0), 3);
+  EXPECT_GE(report.find("killed")->asInt(), 6) << "each stage's sign waits for two enemies";
+  EXPECT_TRUE(report.find("player")->find("alive")->asBool());
+}
+
+}  // namespace

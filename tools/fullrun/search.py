@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""Writes a recorded input file that plays a whole run: the hub's Start button, every play stage
+to its exit sign, and back to the hub.
+
+It searches: the run is cut into segments of a few frames, each holding one set of keys; for each
+next segment it replays the run so far headless with every candidate pair of segments, and keeps
+the first of the pair that got furthest (signs used, then how far right and up the knight stands).
+Every second the developer chord is held for a few frames and X hurts the nearest enemy, so the
+signs that wait for their targets open. Headless runs take a fraction of a second, so a whole run
+is found in a few minutes.
+
+    python3 tools/fullrun/search.py build/orbitknight tests/game/flow/runs/full-run.txt
+"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+
+SEED = 3
+FRAME_TIME = "0.016666"
+SEGMENT = 20          # frames a set of keys is held
+FIRST = 240           # the first segment's frame, after the hub has faded in
+KILL_EVERY = 3        # segments between two uses of the development key
+START = ["# the hub's Start button", "60 mouse move 640 540", "60 mouse down left", "62 mouse up left"]
+ACTIONS = {"R": ("D",), "RJ": ("D", "Space"), "J": ("Space",), "L": ("A",), "LJ": ("A", "Space"),
+           "RD": ("D", "S"), "W": ()}
+MOST_SEGMENTS = 700
+
+
+def kill_lines(frame):
+    return [f"{frame + 2} key down M", f"{frame + 2} key down K", f"{frame + 3} key down X",
+            f"{frame + 4} key up X", f"{frame + 5} key up M", f"{frame + 5} key up K"]
+
+
+def lines_for(plan):
+    out = list(START)
+    held = set()
+    for i, action in enumerate(plan):
+        frame = FIRST + i * SEGMENT
+        want = set(ACTIONS[action])
+        out += [f"{frame} key up {k}" for k in sorted(held - want)]
+        out += [f"{frame} key down {k}" for k in sorted(want - held)]
+        held = want
+        if i % KILL_EVERY == 0:
+            out += kill_lines(frame)
+    return out
+
+
+def play(game, plan, frames):
+    with tempfile.TemporaryDirectory() as folder:
+        recording = os.path.join(folder, "input.txt")
+        report = os.path.join(folder, "report.json")
+        with open(recording, "w") as f:
+            f.write("\n".join(lines_for(plan)) + "\n")
+        subprocess.run([game, "--headless", "--seed", str(SEED), "--fixed-dt", FRAME_TIME, "--frames",
+                        str(frames), "--input", recording, "--data-dir", os.path.join(folder, "data"),
+                        "--report", report], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        with open(report) as f:
+            return json.load(f)
+
+
+def progress(report):
+    used = report.get("signs", {}).get("used", 0)
+    player = report.get("player") or {}
+    home = report.get("scene") == "Start" and used > 0
+    return (used, home, player.get("x", -1e9) + 0.8 * player.get("y", 0))
+
+
+def main():
+    game, output = sys.argv[1], sys.argv[2]
+    plan = []
+    with ThreadPoolExecutor(os.cpu_count() or 2) as pool:
+        while len(plan) < MOST_SEGMENTS:
+            frames = FIRST + (len(plan) + 2) * SEGMENT
+            pairs = [plan + [a, b] for a in ACTIONS for b in ("R", "RJ", "L")]
+            scored = list(pool.map(lambda p: (progress(play(game, p, frames)), p), pairs))
+            best, pair = max(scored, key=lambda t: t[0])
+            plan.append(pair[len(plan)])
+            print(len(plan), best, flush=True)
+            if best[1]:
+                break
+    with open(output, "w") as f:
+        f.write("# A whole run found by tools/fullrun/search.py: --seed %d --fixed-dt %s\n" % (SEED, FRAME_TIME))
+        f.write("\n".join(lines_for(plan)) + "\n")
+
+
+if __name__ == "__main__":
+    main()
