@@ -1,5 +1,7 @@
 #include "game/combat/HitDelivery.h"
 
+#include <algorithm>
+
 #include "engine/core/Component.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/combat/Damageable.h"
@@ -52,6 +54,12 @@ void HitDelivery::Hit(const IntMinMax& damage, float force, eng::Vec2 origin, en
   // Whatever cannot be hurt (an item, an enemy without health) is only pushed.
   if (auto* health = object.getComponent<Damageable>()) health->Damage(damage, point);
   object.sendMessage(&eng::Component::KnockBack, Targeting::Direction(origin, point) * force);
+}
+
+eng::Vec2 HitDelivery::ClampPush(eng::Vec2 push) {
+  constexpr float kPushLimit = 30;
+  constexpr float kLiftLimit = 3;
+  return {std::clamp(push.x, -kPushLimit, kPushLimit), std::clamp(push.y, -kPushLimit, kLiftLimit)};
 }
 
 }  // namespace game

@@ -32,6 +32,9 @@ class HitDelivery {
   /// Hits the object at its own position.
   static void ApplyDamage(const IntMinMax& damage, float force, eng::Vec2 origin, eng::GameObject& object);
 
+  /// The push a character keeps from its hits: x within ±30, y within -30..3, so hits barely lift.
+  static eng::Vec2 ClampPush(eng::Vec2 push);
+
  private:
   static void Hit(const IntMinMax& damage, float force, eng::Vec2 origin, eng::GameObject& object, eng::Vec2 point);
 };

@@ -2,6 +2,8 @@
 // What the run's flow offers the parts of the game below it: the player's death, wiping the
 // saved game, and the range the player may move in. The stage manager implements it; callers
 // find it with RunFlow::Instance(engine()).
+#include <algorithm>
+
 #include "engine/core/Math.h"
 #include "game/core/SceneLookup.h"
 
@@ -16,6 +18,10 @@ class RunFlow : public SceneService<RunFlow> {
   /// The lower-left and upper-right corners of the range the player may move in.
   virtual eng::Vec2 GetMin() const = 0;
   virtual eng::Vec2 GetMax() const = 0;
+  /// The point moved into the range, each axis on its own.
+  static eng::Vec2 KeepInside(eng::Vec2 at, eng::Vec2 low, eng::Vec2 high) {
+    return {std::clamp(at.x, low.x, std::max(low.x, high.x)), std::clamp(at.y, low.y, std::max(low.y, high.y))};
+  }
 
  protected:
   ~RunFlow() = default;

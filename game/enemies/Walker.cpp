@@ -16,13 +16,7 @@ constexpr float kWaterFactor = 0.7f;
 constexpr float kPushDecay = 8;
 constexpr float kPlatformProbe = 5;      // how far below the body a platform is looked for
 constexpr float kHeadingDown = -0.5f;    // an intent below this drops through platforms
-constexpr float kPushLimit = 30;
-constexpr float kLiftLimit = 3;          // hits barely lift an enemy
 constexpr float kAirPushDivisor = 5;
-
-eng::Vec2 clampPush(eng::Vec2 push) {
-  return {std::clamp(push.x, -kPushLimit, kPushLimit), std::clamp(push.y, -kPushLimit, kLiftLimit)};
-}
 
 }  // namespace
 
@@ -101,19 +95,18 @@ void Walker::fixedUpdate() {
 void Walker::KeepInRange(eng::Rigidbody& rigidbody) {
   const RunFlow* flow = RunFlow::Instance(engine());
   if (!flow) return;
-  const eng::Vec2 low = flow->GetMin(), high = flow->GetMax();
   const eng::Vec2 at = rigidbody.position();
-  const eng::Vec2 kept{std::clamp(at.x, low.x, std::max(low.x, high.x)), std::clamp(at.y, low.y, std::max(low.y, high.y))};
+  const eng::Vec2 kept = RunFlow::KeepInside(at, flow->GetMin(), flow->GetMax());
   if (kept != at) rigidbody.setPosition(kept);
 }
 
 void Walker::KnockBack(eng::Vec2 force) {
   eng::Rigidbody* rigidbody = body_.get();
   if (rules_.pushedInAirAtOnce && rigidbody && !Function::IsZero(rigidbody->velocity().y)) {
-    rigidbody->addForce(clampPush(force) * ((1 - stability) / kAirPushDivisor), eng::ForceMode::Impulse);
+    rigidbody->addForce(CommonClass::ClampPush(force) * ((1 - stability) / kAirPushDivisor), eng::ForceMode::Impulse);
     return;
   }
-  push_ = clampPush(push_ + force);
+  push_ = CommonClass::ClampPush(push_ + force);
 }
 
 void Walker::onTriggerEnter(eng::Collider& other) {

@@ -212,14 +212,11 @@ void PlayerMove::fixedUpdate() {
   }
   body->setVelocity(body->velocity() + knockBack_ * waterFactor_);
   knockBack_.y = 0;
-  eng::Vec2 at = body->position();
-  body->setPosition({std::clamp(at.x, rangeMin_.x, std::max(rangeMin_.x, rangeMax_.x)),
-                      std::clamp(at.y, rangeMin_.y, std::max(rangeMin_.y, rangeMax_.y))});
+  body->setPosition(RunFlow::KeepInside(body->position(), rangeMin_, rangeMax_));
 }
 
 void PlayerMove::KnockBack(eng::Vec2 force) {
-  knockBack_.x = std::clamp(knockBack_.x + force.x, -30.0f, 30.0f);
-  knockBack_.y = std::clamp(knockBack_.y + force.y, -30.0f, 3.0f);
+  knockBack_ = CommonClass::ClampPush(knockBack_ + force);
 }
 
 void PlayerMove::onTriggerEnter(eng::Collider& other) {

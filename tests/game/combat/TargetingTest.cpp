@@ -131,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(Layouts, IndexedSearch,
                                            Layout{"lattice", 120, 6, 6, 1}, Layout{"point", 40, 0, 0, 0},
                                            Layout{"line", 150, 200, 0, 0.5f}, Layout{"stage", 600, 400, 15, 0},
                                            Layout{"fine lattice", 400, 40, 10, 0.25f}),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
+                         [](const auto& test) {
+                           std::string name = test.param.name;
                            std::replace(name.begin(), name.end(), ' ', '_');
                            return name;
                          });
