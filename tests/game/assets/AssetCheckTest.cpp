@@ -55,12 +55,13 @@ void expectClean(const Problems& problems) {
 // Places something, runs its first frames, takes it down again, and answers what was logged.
 std::vector<std::string> problemsWhilePlaced(TestGame& game, const std::function<eng::GameObject*()>& place) {
   ProblemLog log;
-  eng::GameObject* root = place();
-  game.step(3);  // awake, start and the first frames
-  if (root != nullptr) game.engine().destroy(root);
+  const eng::ObjectRef root = place();
+  const bool placed = static_cast<bool>(root);
+  game.step(3);  // awake, start and the first frames; some objects take themselves down
+  if (root) game.engine().destroy(root.get());
   game.step();
   std::vector<std::string> problems = log.problems();
-  if (root == nullptr) problems.push_back("nothing was placed");
+  if (!placed) problems.push_back("nothing was placed");
   return problems;
 }
 
@@ -110,8 +111,14 @@ TEST(AssetCheckTest, EveryTemplateInstantiatesCleanlyIntoThePlayScene) {
   ASSERT_FALSE(templates.empty());
   Problems problems;
   for (const std::string& name : templates)
-    problems[name] = problemsWhilePlaced(game, [&] { return engine.instantiate(name); });
+    problems[name] = problemsWhilePlaced(game, [&] {
+      // Beside the knight, not on him: an exit sign he stands on would take him to the next stage.
+      eng::GameObject* placed = engine.instantiate(name);
+      if (placed != nullptr) placed->setPosition({6, 2});
+      return placed;
+    });
   expectClean(problems);
+  EXPECT_EQ(engine.scene().name(), "inGame") << "every template was checked in the play scene";
 }
 
 TEST(AssetCheckTest, EverySceneOpensAndRunsCleanly) {
