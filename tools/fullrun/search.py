@@ -1,15 +1,20 @@
 #!/usr/bin/env python3
-"""Writes a recorded input file that plays a whole run: the hub's Start button, every play stage
-to its exit sign, and back to the hub.
+"""Writes a recorded input file that plays a run from the hub's Start button: by default every
+play stage to its exit sign and back to the hub.
 
 It searches: the run is cut into segments of a few frames, each holding one set of keys; for each
 next segment it replays the run so far headless with every candidate pair of segments, and keeps
-the first of the pair that got furthest (signs used, then how far right and up the knight stands).
-Every second the developer chord is held for a few frames and X hurts the nearest enemy, so the
-signs that wait for their targets open. Headless runs take a fraction of a second, so a whole run
-is found in a few minutes.
+the first of the pair that got furthest (signs used, then enemies killed, then how far right and
+up the knight stands). Every third segment the developer chord is held for a few frames and X
+hurts the nearest enemy, so the signs that wait for their targets open sooner. Headless runs take
+a fraction of a second, so a whole run is found in a few minutes.
 
     python3 tools/fullrun/search.py build/orbitknight tests/game/flow/runs/full-run.txt
+
+With --weapons-only the chord is never held: the weapons alone clear the way, and the search
+stops at the first exit sign used.
+
+    python3 tools/fullrun/search.py --weapons-only build/orbitknight tests/game/flow/runs/first-stage-by-weapons.txt
 """
 import json
 import os
@@ -34,7 +39,7 @@ def kill_lines(frame):
             f"{frame + 4} key up X", f"{frame + 5} key up M", f"{frame + 5} key up K"]
 
 
-def lines_for(plan):
+def lines_for(plan, kill):
     out = list(START)
     held = set()
     for i, action in enumerate(plan):
@@ -43,17 +48,17 @@ def lines_for(plan):
         out += [f"{frame} key up {k}" for k in sorted(held - want)]
         out += [f"{frame} key down {k}" for k in sorted(want - held)]
         held = want
-        if i % KILL_EVERY == 0:
+        if kill and i % KILL_EVERY == 0:
             out += kill_lines(frame)
     return out
 
 
-def play(game, plan, frames):
+def play(game, plan, frames, kill):
     with tempfile.TemporaryDirectory() as folder:
         recording = os.path.join(folder, "input.txt")
         report = os.path.join(folder, "report.json")
         with open(recording, "w") as f:
-            f.write("\n".join(lines_for(plan)) + "\n")
+            f.write("\n".join(lines_for(plan, kill)) + "\n")
         subprocess.run([game, "--headless", "--seed", str(SEED), "--fixed-dt", FRAME_TIME, "--frames",
                         str(frames), "--input", recording, "--data-dir", os.path.join(folder, "data"),
                         "--report", report], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
@@ -65,25 +70,27 @@ def progress(report):
     used = report.get("signs", {}).get("used", 0)
     player = report.get("player") or {}
     home = report.get("scene") == "Start" and used > 0
-    return (used, home, player.get("x", -1e9) + 0.8 * player.get("y", 0))
+    return (used, home, report.get("killed", 0), player.get("x", -1e9) + 0.8 * player.get("y", 0))
 
 
 def main():
-    game, output = sys.argv[1], sys.argv[2]
+    kill = "--weapons-only" not in sys.argv
+    game, output = [a for a in sys.argv[1:] if a != "--weapons-only"]
     plan = []
     with ThreadPoolExecutor(os.cpu_count() or 2) as pool:
         while len(plan) < MOST_SEGMENTS:
             frames = FIRST + (len(plan) + 2) * SEGMENT
             pairs = [plan + [a, b] for a in ACTIONS for b in ("R", "RJ", "L")]
-            scored = list(pool.map(lambda p: (progress(play(game, p, frames)), p), pairs))
+            scored = list(pool.map(lambda p: (progress(play(game, p, frames, kill)), p), pairs))
             best, pair = max(scored, key=lambda t: t[0])
             plan.append(pair[len(plan)])
             print(len(plan), best, flush=True)
-            if best[1]:
+            if best[1] or (not kill and best[0] > 0):
                 break
     with open(output, "w") as f:
-        f.write("# A whole run found by tools/fullrun/search.py: --seed %d --fixed-dt %s\n" % (SEED, FRAME_TIME))
-        f.write("\n".join(lines_for(plan)) + "\n")
+        what = "The first stage cleared by weapons alone" if not kill else "A whole run"
+        f.write("# %s, found by tools/fullrun/search.py: --seed %d --fixed-dt %s\n" % (what, SEED, FRAME_TIME))
+        f.write("\n".join(lines_for(plan, kill)) + "\n")
 
 
 if __name__ == "__main__":
