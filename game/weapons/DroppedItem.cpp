@@ -1,7 +1,9 @@
 #include "game/weapons/DroppedItem.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/core/RunFlow.h"
 #include "game/core/Vocabulary.h"
 #include "game/weapons/InventoryManager.h"
@@ -15,9 +17,7 @@ void DroppedItem::SetWeapon(std::string_view name, bool isPlaced) {
 }
 
 void DroppedItem::start() {
-  if (s) {
-    if (const InventoryManager* inventory = InventoryManager::Instance(engine())) s->setSprite(inventory->GetSprite(Name));
-  }
+  ShowIcon();
   if (Placed_Weapon || !r) return;
   // It hops up and to a side chosen by chance.
   const float side = engine().random().value() < 0.5f ? 1.0f : -1.0f;
@@ -39,10 +39,31 @@ void DroppedItem::Pick(eng::Collider& collider) {
   for (eng::GameObject* child : toucher.children()) {
     Unit* unit = child->name() == Unit::kObjectName ? child->getComponent<Unit>() : nullptr;
     if (!unit) continue;
-    if (unit->isFull()) return;  // it stays for a later touch, once a slot is free
+    if (unit->isFull()) {
+      LetThrough(collider);
+      return;  // it stays for a later touch, once a slot is free
+    }
     unit->Pick(Name);
   }
   engine().destroy(&gameObject());
+}
+
+void DroppedItem::ShowIcon() {
+  const InventoryManager* inventory = InventoryManager::Instance(engine());
+  if (!s || !inventory || Name.empty()) return;  // a bare template keeps its own picture
+  if (const WeaponData* data = inventory->GetData(Name)) {
+    s->setSprite(data->sprite);
+  } else {
+    eng::log::error("DroppedItem: no weapon kind is named ", eng::log::quote(Name), "; the pickup shows no icon");
+  }
+}
+
+void DroppedItem::LetThrough(const eng::Collider& toucher) {
+  eng::PhysicsWorld* physics = engine().get<eng::PhysicsWorld>();
+  if (!physics) return;
+  for (const eng::Collider* body : gameObject().getComponents<eng::Collider>()) {
+    if (!body->isTrigger()) physics->ignoreCollision(*body, toucher);
+  }
 }
 
 }  // namespace game

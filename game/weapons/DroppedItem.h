@@ -2,7 +2,8 @@
 // A weapon lying in the world: an icon on a body, with an ItemCollider child through which the
 // player takes it. A dropped pickup hops up and to one side and cannot be taken for a second; a
 // placed one (put in a stage, or the free gift) lies still and can be taken at once. It never
-// leaves the stage's movement range.
+// leaves the stage's movement range. Its body rests on the ground; a player whose unit is full
+// walks through it and stays in touch, so it is taken once a slot frees.
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,12 @@ class DroppedItem : public eng::Component {
 
   /// The player's weapon unit takes the weapon unless it is full; a full unit leaves it lying.
   void Pick(eng::Collider& collider);
+
+ private:
+  /// The icon of the weapon kind; a name no kind has is logged.
+  void ShowIcon();
+  /// The pickup's solid colliders stop meeting the toucher.
+  void LetThrough(const eng::Collider& toucher);
 };
 
 }  // namespace game

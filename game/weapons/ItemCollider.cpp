@@ -4,10 +4,10 @@
 
 namespace game {
 
-void ItemCollider::start() { PickupBlinker::Begin(gameObject(), placed()); }
+void ItemCollider::start() { PickupBlinker::Begin(pickup(), placed()); }
 
 void ItemCollider::update() {
-  if (!placed()) blinker_.Tick(engine().time().deltaTime(), gameObject(), s.get());
+  if (!placed()) blinker_.Tick(engine().time().deltaTime(), pickup(), s.get());
 }
 
 void ItemCollider::onTriggerStay(eng::Collider& other) {

@@ -1,6 +1,7 @@
 #pragma once
-// The trigger child of a weapon pickup: blinks the icon and keeps the player off while a dropped
-// pickup is fresh (PickupBlinker), and hands every touch to its pickup.
+// The trigger child of a weapon pickup: keeps a fresh dropped pickup untouchable and blinking
+// for its first second (PickupBlinker, which moves the whole pickup between the layers), and
+// hands every touch to its pickup.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,6 +21,8 @@ class ItemCollider : public eng::Component {
 
  private:
   bool placed() const { return parent && parent->Placed_Weapon; }
+  /// The pickup's root: the parent pickup's object, or this one without a parent.
+  eng::GameObject& pickup() { return parent ? parent->gameObject() : gameObject(); }
 
   PickupBlinker blinker_;
 };

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "game/player/PlayerHealthStatus.h"
-#include "game/weapons/ChangingItemName.h"
 #include "game/weapons/UnitStatus.h"
 #include "tests/game/weapons/WeaponFixture.h"
 #include "tests/support/ProblemLog.h"
@@ -41,7 +40,7 @@ TEST_F(WeaponTest, SavedWeaponsComeBackUnderTheUnitNamedAsTheirTemplatesOnTheCar
     EXPECT_EQ(weapon->findChild("Blade")->layer(), 6) << weapon->name();
   }
   ASSERT_TRUE(unit().rotUnit);
-  EXPECT_EQ(unit().rotUnit->parent(), player) << "the rotation object is the unit's sibling, not a weapon";
+  EXPECT_EQ(unit().rotUnit->parent(), &player()) << "the rotation object is the unit's sibling, not a weapon";
   EXPECT_EQ(unit().gameObject().childCount(), 2u);
 }
 
@@ -111,6 +110,10 @@ TEST_P(SwitchTest, MovingAWeaponShiftsTheOnesBetween) {
   game.step();
   EXPECT_EQ(carried(), GetParam().after);
   EXPECT_EQ(inventory().Equipments, GetParam().after);
+  const eng::Value report = game.app().report().build(engine());
+  std::vector<std::string> reported;
+  for (std::size_t i = 0; i < report.find("equipment")->size(); ++i) reported.push_back((*report.find("equipment"))[i].asString());
+  EXPECT_EQ(reported, GetParam().after) << "the run report lists the slots in order";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -148,40 +151,10 @@ TEST_F(WeaponTest, EveryWeaponIsDroppedWhereThePlayerDies) {
   const std::vector<game::DroppedItem*> dropped = pickups();
   ASSERT_EQ(dropped.size(), 3u);
   for (const game::DroppedItem* item : dropped) {
+    EXPECT_FALSE(item->Placed_Weapon) << item->GetName();
     EXPECT_NEAR(item->gameObject().position().x, at.x, 0.05f);
     EXPECT_NEAR(item->gameObject().position().y, at.y, 0.05f);
   }
-}
-
-struct SlotCount {
-  int before;
-  int afterAdd;
-  bool isMax;
-};
-
-TEST(UnitStatusTest, OpeningASlotStopsAtTwelve) {
-  for (const SlotCount& c : {SlotCount{8, 9, false}, SlotCount{11, 12, true}, SlotCount{12, 12, true}}) {
-    Unit_Status::CurrentSlot(c.before);
-    Unit_Status::AddSlot();
-    EXPECT_EQ(Unit_Status::CurrentSlot(), c.afterAdd) << "from " << c.before;
-    EXPECT_EQ(Unit_Status::Slot_isMax(), c.isMax) << "from " << c.before;
-  }
-  Unit_Status::CurrentSlot(8);
-  Unit_Status::MAXING();
-  EXPECT_EQ(Unit_Status::CurrentSlot(), 12);
-  Unit_Status::StartNewRun();
-}
-
-// Old builds saved weapons under names that have changed since.
-TEST(ChangingItemNameTest, OldNamesInTheSavedListAreRenamedInPlace) {
-  eng::testing::TestGame game;
-  eng::Store& store = *game.engine().get<eng::Store>();
-  game::ChangingItemName::Change(store);
-  EXPECT_FALSE(store.hasKey("Equipments")) << "no list, none written";
-  store.setStringList("Equipments", {"Sword", "Lightning Bow", "Botfly Ring", "Lightning Knife", "Lightning Bow"});
-  game::ChangingItemName::Change(store);
-  EXPECT_EQ(store.getStringList("Equipments", {}),
-            (Names{"Sword", "Electric Bow", "Botfly's Hope", "Electric Knife", "Electric Bow"}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
-// A running game with the scene services, a movement range, a floor and the game's own player,
-// whose weapon unit drops the stand-in pickup; the store is filled by the test before start().
+// Two ways to run the weapon unit and its pickups with the stand-in weapons:
+// - WeaponTest: the scene services, a movement range, a floor and the game's own player (whose
+//   unit drops the game's own pickup template); the store is filled by the test before start().
+// - StageWeaponTest: the game's real scenes, opened through their stage load.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,14 +13,51 @@
 #include "engine/physics/ShapeColliders.h"
 #include "engine/store/Store.h"
 #include "game/core/RunFlow.h"
+#include "game/flow/StageManager.h"
 #include "game/ui/GameSetting.h"
 #include "game/weapons/DroppedItem.h"
+#include "game/weapons/GifttheWeapon.h"
 #include "game/weapons/InventoryManager.h"
 #include "game/weapons/Unit.h"
 #include "tests/game/weapons/WeaponCatalogue.h"
 #include "tests/support/TestGame.h"
 
 namespace weapon_test {
+
+inline const std::vector<std::string> kWeapons = {"Weapon A", "Weapon B", "Weapon C", "Weapon D", "Weapon E",
+                                                  "Weapon F", "Weapon G", "Weapon H", "Weapon I", "Weapon J",
+                                                  "Weapon K", "Weapon L"};
+
+/// The first n stand-in weapon names.
+inline std::vector<std::string> weapons(int n) { return {kWeapons.begin(), kWeapons.begin() + n}; }
+
+/// What the tests of both fixtures read.
+class WeaponTestBase : public ::testing::Test {
+ protected:
+  WeaponTestBase() { defineCatalogue(game, kWeapons); }
+
+  eng::Engine& engine() { return game.engine(); }
+  eng::Store& store() { return *engine().get<eng::Store>(); }
+  void save(const std::vector<std::string>& equipment, int slots = 0) {
+    if (!equipment.empty()) store().setStringList("Equipments", equipment);
+    if (slots > 0) store().setInt("Equipments_MaxSlot", slots);
+  }
+
+  eng::GameObject& player() { return *engine().findWithTag("Player"); }
+  game::Unit& unit() { return *player().findChild("Unit")->getComponent<game::Unit>(); }
+  game::InventoryManager& inventory() { return *game::InventoryManager::Instance(engine()); }
+
+  /// The carried weapons' names, in slot order.
+  std::vector<std::string> carried() {
+    std::vector<std::string> names;
+    for (const eng::ObjectRef& weapon : unit().Weapons) names.push_back(weapon->name());
+    return names;
+  }
+  std::vector<game::DroppedItem*> pickups() { return engine().findObjectsOfType<game::DroppedItem>(); }
+
+  // One physics step, then one update, per frame.
+  eng::testing::TestGame game{{.frameTime = 0.02}};
+};
 
 /// The movement range a stage gives.
 class Range : public eng::Component, public game::RunFlow {
@@ -30,52 +69,30 @@ class Range : public eng::Component, public game::RunFlow {
   eng::Vec2 GetMax() const override { return high; }
 };
 
-inline const std::vector<std::string> kWeapons = {"Weapon A", "Weapon B", "Weapon C", "Weapon D", "Weapon E",
-                                                  "Weapon F", "Weapon G", "Weapon H", "Weapon I", "Weapon J",
-                                                  "Weapon K", "Weapon L"};
-
-/// The first n stand-in weapon names.
-inline std::vector<std::string> weapons(int n) { return {kWeapons.begin(), kWeapons.begin() + n}; }
-
-class WeaponTest : public ::testing::Test {
+class WeaponTest : public WeaponTestBase {
  protected:
   WeaponTest() {
-    defineCatalogue(game, kWeapons);
     range = engine().createObject("Range")->addComponent<Range>();
     eng::GameObject* floor = engine().createObject("Floor");
-    floor->setPosition({0, -1.25f});  // its top at -0.75, where the player's feet rest
+    floor->setPosition({0, kFloorTop - 0.5f});
     floor->addComponent<eng::BoxCollider>()->setSize({200, 1});
   }
 
-  eng::Engine& engine() { return game.engine(); }
-  eng::Store& store() { return *engine().get<eng::Store>(); }
+  static constexpr float kFloorTop = -0.75f;  // where the player's feet rest when it stands at the origin
 
-  /// The scene's services and the player at the origin, before their first frame. The saved
-  /// equipment and slot count are those given (none: a new game).
+  /// The scene's services and the player at the origin, before their first frame, with this
+  /// saved equipment and slot count (none: a new game).
   void place(const std::vector<std::string>& saved = {}, int slots = 0) {
-    if (!saved.empty()) store().setStringList("Equipments", saved);
-    if (slots > 0) store().setInt("Equipments_MaxSlot", slots);
+    save(saved, slots);
     ASSERT_NE(engine().instantiate("SceneServices"), nullptr);
     engine().createObject("Settings")->addComponent<game::GameSetting>();  // the sound player follows it
     useCatalogue(game);
-    player = engine().instantiate("Player", {0, 0});
-    ASSERT_NE(player, nullptr);
-    unit().dropPrefab = kPickup;
+    ASSERT_NE(engine().instantiate("Player", {0, 0}), nullptr);
   }
   /// The same, after their first frame.
   void start(const std::vector<std::string>& saved = {}, int slots = 0) {
     place(saved, slots);
     game.step();
-  }
-
-  game::Unit& unit() { return *player->findChild("Unit")->getComponent<game::Unit>(); }
-  game::InventoryManager& inventory() { return *game::InventoryManager::Instance(engine()); }
-
-  /// The carried weapons' names, in slot order.
-  std::vector<std::string> carried() {
-    std::vector<std::string> names;
-    for (const eng::ObjectRef& weapon : unit().Weapons) names.push_back(weapon->name());
-    return names;
   }
 
   /// Where slot i lies on the circle: degrees counter-clockwise from straight above, in [0, 360).
@@ -86,19 +103,41 @@ class WeaponTest : public ::testing::Test {
   }
   float radiusOf(std::size_t i) { return unit().Weapons.at(i)->localPosition().length(); }
 
-  std::vector<game::DroppedItem*> pickups() { return engine().findObjectsOfType<game::DroppedItem>(); }
-  /// A pickup of the weapon lying at the position, placed or dropped.
+  /// A pickup of the weapon (the game's template) at the position, placed or dropped.
   game::DroppedItem* pickup(const std::string& name, eng::Vec2 at, bool placed) {
-    eng::GameObject* made = engine().instantiate(kPickup, at);
+    eng::GameObject* made = engine().instantiate(unit().dropPrefab, at);
     auto* item = made->getComponent<game::DroppedItem>();
     item->SetWeapon(name, placed);
     return item;
   }
 
-  // One physics step, then one update, per frame.
-  eng::testing::TestGame game{{.frameTime = 0.02}};
   Range* range = nullptr;
-  eng::GameObject* player = nullptr;
+};
+
+class StageWeaponTest : public WeaponTestBase {
+ protected:
+  inline static const std::vector<std::string> kGiftList = {"Weapon A", "Weapon B", "Weapon C"};
+
+  /// Opens the scene with the stand-in weapons (the gift chooses from these) and waits until its
+  /// first stage load has faded in.
+  void open(const std::string& scene) {
+    prepare(scene);
+    waitForLoad();
+  }
+  /// The scene's objects are made, before their first frame.
+  void prepare(const std::string& scene) {
+    game.openScene(scene);
+    useCatalogue(game);
+    if (game::GifttheWeapon* gift = engine().findObjectOfType<game::GifttheWeapon>()) gift->weaponList = kGiftList;
+  }
+  void waitForLoad() {
+    ASSERT_TRUE(game.stepUntil([this] { return loadDone(); }, 400)) << "the stage load never finished";
+  }
+  bool loadDone() {
+    game::StageManager* m = game::StageManager::Instance(engine());
+    return m && m->fadepanel && !m->fadepanel->gameObject().activeSelf();
+  }
+  game::StageManager& manager() { return *game::StageManager::Instance(engine()); }
 };
 
 }  // namespace weapon_test
