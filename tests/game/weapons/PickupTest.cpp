@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/render/SpriteRenderer.h"
+#include "game/ui/SoundPlayer.h"
 #include "tests/game/weapons/WeaponFixture.h"
 
 namespace weapon_test {
@@ -47,6 +48,22 @@ TEST_F(PickupTest, ADroppedPickupBlinksForASecondBeforeItCanBeTaken) {
   EXPECT_EQ(item->GetSpriteRenderer()->spriteName(), kIcon) << "the weapon's icon";
 }
 
+// An impulse of (±2.5, 5) on a body of mass 2, the side chosen with equal chance.
+TEST_F(PickupTest, ADroppedPickupHopsUpToEitherSideWithEqualChance) {
+  start();
+  std::vector<game::DroppedItem*> items;
+  for (int i = 0; i < 60; ++i) items.push_back(pickup("Weapon A", {10, 3}, false));
+  game.step();  // the first frame gives the impulse
+  int right = 0;
+  for (const game::DroppedItem* item : items) {
+    const eng::Vec2 v = item->r->velocity();
+    ASSERT_NEAR(std::abs(v.x), 1.25f, 1e-3f);
+    ASSERT_NEAR(v.y, 2.5f - 20 * 0.02f, 1e-3f) << "2.5 up, less the frame's fall before it";
+    right += v.x > 0;
+  }
+  EXPECT_NEAR(right, 30, 10);
+}
+
 TEST_F(PickupTest, APlacedPickupLiesStillAndIsTakenAtOnce) {
   start();
   const game::DroppedItem* aside = pickup("Weapon B", {5, kRestingY}, true);
@@ -58,6 +75,10 @@ TEST_F(PickupTest, APlacedPickupLiesStillAndIsTakenAtOnce) {
   EXPECT_EQ(alphaOf(*aside), 1);
   game.step(20);
   EXPECT_NEAR(aside->gameObject().position().x, 5, 0.01f) << "no hop";
+  const eng::EffectSource& effects = game::SoundPlayer::Instance(engine())->Effect_audioSource;
+  ASSERT_TRUE(unit().pickClip);
+  EXPECT_EQ(effects.oneShotsRequested(), 1);
+  EXPECT_EQ(effects.lastClip(), unit().pickClip) << "the pick-up sound";
 }
 
 // Layer 8 does not meet the player, layer 11 does: a weapon dropped at a player standing still
