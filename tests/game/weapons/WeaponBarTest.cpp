@@ -81,6 +81,17 @@ class WeaponBarTest : public ::testing::Test {
     if (!bar->selected || bar->Frame->color.a == 0) return std::nullopt;
     return bar->selectNumber;
   }
+  /// How many slots, from the first, show an icon; -1 when a gap or a wrong icon breaks the run.
+  int iconsShown() {
+    int shown = 0;
+    for (int number = 0; number < 12; ++number) {
+      const eng::UIImage& icon = *cell(number).findChild("Icon")->getComponent<eng::UIImage>();
+      if (icon.color.a == 0) continue;
+      if (shown != number || icon.sprite() != kIcon) return -1;
+      ++shown;
+    }
+    return shown;
+  }
   /// The name under the bar, empty while hidden.
   std::string nameShown() { return bar->nametext->gameObject().activeSelf() ? bar->nametext->text : ""; }
 
@@ -108,6 +119,7 @@ TEST_P(TapTableTest, TapsSelectMoveAndDropAsTheTableSays) {
   for (int number : c.taps) c.byMouse ? click(number) : tap(number);
   game.step();
   EXPECT_EQ(carried(), c.order);
+  EXPECT_EQ(iconsShown(), static_cast<int>(c.order.size()));
   EXPECT_EQ(framed(), c.selected);
   EXPECT_EQ(nameShown(), c.selected ? c.order[static_cast<std::size_t>(*c.selected)] : "");
   EXPECT_EQ(pickups(), c.dropped);
@@ -120,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TapCase{"a filled slot is selected", {2}, kStart, 2, {}},
         TapCase{"a click selects too", {1}, kStart, 1, {}, true},
-        TapCase{"an empty slot selects nothing", {5}, kStart, std::nullopt, {}},
-        TapCase{"the drop area with nothing selected does nothing", {kDrop}, kStart, std::nullopt, {}},
+        TapCase{"an empty slot selects nothing, so the next tap selects", {5, 2}, kStart, 2, {}},
+        TapCase{"the drop area with nothing selected does nothing", {kDrop, 2}, kStart, 2, {}},
         TapCase{"the selected slot again lets go", {2, 2}, kStart, std::nullopt, {}},
         TapCase{"another filled slot takes the weapon there",
                 {0, 2}, {"Weapon B", "Weapon C", "Weapon A", "Weapon D"}, std::nullopt, {}},
