@@ -46,8 +46,10 @@ const Rows kDrop = {
 bool drawWeaponBar(const std::filesystem::path& root) {
   const auto dir = root / "ui";
   std::filesystem::create_directories(dir);
-  // The slot: a dark well inside a light rim; the selection frame: a white ring tinted by the bar.
+  // The slot: a dark well inside a light rim; the drop area's: a red well; the selection frame: a
+  // white ring tinted by the bar.
   return savePixelMap(cell('k', 'a', 'U', 'u'), dir / "slot.png") &&
+         savePixelMap(cell('k', 'a', 'U', 'r'), dir / "dropslot.png") &&
          savePixelMap(cell('k', 'w', 'w', '.'), dir / "select.png") && savePixelMap(kDrop, dir / "drop.png", true);
 }
 

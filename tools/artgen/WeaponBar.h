@@ -1,5 +1,5 @@
 #pragma once
-// The weapon bar's art: the slot frame, the selection frame and the drop area's icon.
+// The weapon bar's art: the slot, the drop area's cell and icon, and the selection frame.
 #include <filesystem>
 
 namespace artgen {
