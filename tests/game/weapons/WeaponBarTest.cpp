@@ -18,6 +18,7 @@
 #include "game/weapons/UnitStatus.h"
 #include "game/weapons/WeaponUI.h"
 #include "tests/game/weapons/WeaponCatalogue.h"
+#include "tests/support/ProblemLog.h"
 #include "tests/support/TestGame.h"
 
 namespace weapon_test {
@@ -191,8 +192,10 @@ TEST_F(WeaponBarTest, AFingerThatBeganOnTheBarNeitherSteersNorJumps) {
 // half, the one place a touch neither steers nor jumps.
 TEST_F(WeaponBarTest, TheBarStaysClearOfTheStickAndTheJumpZone) {
   open({});
+  const std::vector<eng::UIButton*> buttons = barObject().getComponentsInChildren<eng::UIButton>(true);
+  ASSERT_EQ(buttons.size(), 13u) << "twelve slots and the drop area, the closed ones too";
   for (auto [width, height] : {std::pair{1024, 768}, {1280, 720}, {2340, 1080}, {2560, 1080}}) {
-    for (const eng::UIButton* button : barObject().getComponentsInChildren<eng::UIButton>()) {
+    for (const eng::UIButton* button : buttons) {
       const eng::Rect r = eng::uiScreenRect(button->gameObject(), width, height);
       EXPECT_GE(r.x, 0.5f * width) << button->gameObject().name() << " at " << width << "x" << height;
       EXPECT_GE(r.y, 0.6f * height) << button->gameObject().name() << " at " << width << "x" << height;
@@ -257,6 +260,20 @@ TEST_F(WeaponBarTest, TheBarIgnoresInputWhileTheSettingsPanelIsOpen) {
   tap(0);
   pad(eng::PadButton::RightShoulder);
   EXPECT_EQ(framed(), std::nullopt);
+}
+
+TEST(SlotNumberTest, ANumberThatIsNeitherASlotNorTheDropAreaIsLogged) {
+  eng::testing::TestGame game;
+  for (auto [number, logged] : {std::pair{-1, true}, {0, false}, {11, false}, {12, true}, {100, false}}) {
+    const std::string name = "Slot " + std::to_string(number);
+    defineTemplate(game, name, R"({"name": "Cell", "components": [{"type": "Slot", "Number": )" + std::to_string(number) + "}]}");
+    eng::testing::ProblemLog log;
+    game.engine().instantiate(name);
+    ASSERT_EQ(log.problems().size(), logged ? 1u : 0u) << number;
+    if (logged) {
+      EXPECT_NE(log.first().find("Cell: Number " + std::to_string(number)), std::string::npos) << log.first();
+    }
+  }
 }
 
 }  // namespace
