@@ -189,18 +189,32 @@ TEST_F(WeaponBarTest, AFingerThatBeganOnTheBarNeitherSteersNorJumps) {
 }
 
 // On every screen shape from 4:3 to 21:9 the bar's controls lie in the upper 40 % of the right
-// half, the one place a touch neither steers nor jumps.
-TEST_F(WeaponBarTest, TheBarStaysClearOfTheStickAndTheJumpZone) {
-  open({});
-  const std::vector<eng::UIButton*> buttons = barObject().getComponentsInChildren<eng::UIButton>(true);
-  ASSERT_EQ(buttons.size(), 13u) << "twelve slots and the drop area, the closed ones too";
-  for (auto [width, height] : {std::pair{1024, 768}, {1280, 720}, {2340, 1080}, {2560, 1080}}) {
-    for (const eng::UIButton* button : buttons) {
-      const eng::Rect r = eng::uiScreenRect(button->gameObject(), width, height);
-      EXPECT_GE(r.x, 0.5f * width) << button->gameObject().name() << " at " << width << "x" << height;
-      EXPECT_GE(r.y, 0.6f * height) << button->gameObject().name() << " at " << width << "x" << height;
-      EXPECT_LE(r.x + r.w, width) << button->gameObject().name();
-      EXPECT_LE(r.y + r.h, height) << button->gameObject().name();
+// half, the one place a touch neither steers nor jumps, and cover no other button: the gear, or
+// in the hub the Start button.
+TEST_F(WeaponBarTest, TheBarStaysClearOfTheStickTheJumpZoneAndTheOtherButtons) {
+  for (const char* scene : {"inGame", "Start"}) {
+    game.openScene(scene);
+    game.step();
+    eng::GameObject& barRoot = engine().findObjectOfType<game::WeaponUI>()->gameObject();
+    const std::vector<eng::UIButton*> buttons = barRoot.getComponentsInChildren<eng::UIButton>(true);
+    ASSERT_EQ(buttons.size(), 13u) << "twelve slots and the drop area, the closed ones too";
+    std::vector<eng::UIButton*> others;
+    for (eng::UIButton* button : engine().findObjectsOfType<eng::UIButton>())
+      if (!button->gameObject().isDescendantOf(&barRoot)) others.push_back(button);
+    ASSERT_FALSE(others.empty()) << scene;
+    for (auto [width, height] : {std::pair{1024, 768}, {1280, 720}, {2340, 1080}, {2560, 1080}}) {
+      for (const eng::UIButton* button : buttons) {
+        const std::string where = button->gameObject().name() + " in " + scene + " at " + std::to_string(width) + "x" +
+                                  std::to_string(height);
+        const eng::Rect r = eng::uiScreenRect(button->gameObject(), width, height);
+        EXPECT_GE(r.x, 0.5f * width) << where;
+        EXPECT_GE(r.y, 0.6f * height) << where;
+        EXPECT_LE(r.x + r.w, width) << where;
+        EXPECT_LE(r.y + r.h, height) << where;
+        for (const eng::UIButton* other : others)
+          EXPECT_FALSE(r.overlaps(eng::uiScreenRect(other->gameObject(), width, height))) << where << " covers "
+                                                                                         << other->gameObject().name();
+      }
     }
   }
 }
