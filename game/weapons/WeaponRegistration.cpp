@@ -4,7 +4,9 @@
 #include "game/weapons/GifttheWeapon.h"
 #include "game/weapons/InventoryManager.h"
 #include "game/weapons/ItemCollider.h"
+#include "game/weapons/Slot.h"
 #include "game/weapons/Unit.h"
+#include "game/weapons/WeaponUI.h"
 
 namespace game {
 
@@ -24,6 +26,13 @@ void registerWeaponComponents(eng::ComponentRegistry& registry) {
   registry.add<GifttheWeapon>("GifttheWeapon")
       .field("itemPrefab", &GifttheWeapon::itemPrefab)
       .field("weaponList", &GifttheWeapon::weaponList);
+  // The weapon bar.
+  registry.add<Slot>("Slot").field("Number", &Slot::Number).field("master", &Slot::master).field("image", &Slot::image);
+  registry.add<WeaponUI>("WeaponUI")
+      .field("nametext", &WeaponUI::nametext)
+      .field("slot", &WeaponUI::slot)
+      .field("exslot", &WeaponUI::exslot)
+      .field("Frame", &WeaponUI::Frame);
 }
 
 }  // namespace game
