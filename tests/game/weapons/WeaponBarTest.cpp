@@ -40,7 +40,6 @@ class WeaponBarTest : public ::testing::Test {
     ASSERT_TRUE(game.stepUntil([this] { return loaded(); }, 400)) << "the stage load never finished";
     bar = engine().findObjectOfType<game::WeaponUI>();
     ASSERT_NE(bar, nullptr);
-    engine().findObjectOfType<game::Unit>()->dropPrefab = kPickup;
   }
   bool loaded() {
     auto* manager = game::StageManager::Instance(engine());
