@@ -142,7 +142,9 @@ TEST_P(BadNumbers, TiledObjectsAndPropertiesKeepTheirDefault) {
     const bool kept = object != nullptr && (object->x != 0 || object->properties.find("hp") != nullptr);
     EXPECT_EQ(kept, accepted(slot.accepts)) << slot.form;
     EXPECT_EQ(logged.contains(file.string()), !kept) << slot.form;
-    if (object) EXPECT_TRUE(std::isfinite(object->x));
+    if (object) {
+      EXPECT_TRUE(std::isfinite(object->x));
+    }
   }
 }
 
