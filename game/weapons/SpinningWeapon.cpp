@@ -34,8 +34,8 @@ void SpinningWeapon::start() {
 void SpinningWeapon::update() {
   const float seconds = engine().time().deltaTime();
   strikeTimer_ -= seconds;
-  // The search and the ray matter only once the timer has run out.
-  if (strikeTimer_ < 0 && Ready() && RayMeetsTarget()) {
+  const eng::GameObject* target = CommonClass::Search_Target(&gameObject(), targetTag_);
+  if (strikeTimer_ < 0 && Ready() && RayMeets(target)) {
     Strike();
     strikeTimer_ = rate;
   }
@@ -47,8 +47,7 @@ void SpinningWeapon::update() {
   }
 }
 
-bool SpinningWeapon::RayMeetsTarget() const {
-  const eng::GameObject* target = CommonClass::Search_Target(&gameObject(), targetTag_);
+bool SpinningWeapon::RayMeets(const eng::GameObject* target) const {
   const eng::PhysicsWorld* physics = engine().get<eng::PhysicsWorld>();
   if (!target || !physics || distance <= 0) return false;  // no reach: nothing to meet
   const eng::Vec2 from = gameObject().position();

@@ -1,7 +1,8 @@
 #pragma once
-// What the sword and the axe share. Each frame the strike timer counts down; once it has run out
-// (and the kind is ready) the weapon looks for the nearest object of the tag its layer hunts and
-// casts a ray of `distance` toward it against the layer it hurts alone, so walls never block.
+// What the sword and the axe share. Each frame the strike timer counts down and the weapon finds
+// the nearest object of the tag its layer hunts; once the timer has run out (and the kind is
+// ready) it casts a ray of `distance` toward it against the layer it hurts alone, so walls never
+// block.
 // A ray that meets a collider starts the kind's strike and reloads the timer. While a spin runs
 // the timer is held at `rate`, so the interval counts from the end of the spin; otherwise the
 // weapon eases back toward its rest pose, pointing up (90 degrees).
@@ -45,7 +46,8 @@ class SpinningWeapon : public eng::Component {
   int spinDirection_ = 1;
 
  private:
-  bool RayMeetsTarget() const;
+  /// Whether the ray of `distance` toward the target meets a collider of the hurt layer.
+  bool RayMeets(const eng::GameObject* target) const;
 
   std::string_view targetTag_;
   int targetLayer_ = 0;
