@@ -32,7 +32,8 @@ void registerFlowComponents(eng::ComponentRegistry& registry) {
       .field("stagename", &StageManager::stagename)
       .field("currentlyStage", &StageManager::currentlyStage)
       .field("loadingText", &StageManager::loadingText)
-      .field("savedText", &StageManager::savedText);
+      .field("savedText", &StageManager::savedText)
+      .field("gifttheWeapon", &StageManager::gifttheWeapon);
   registry.add<StartStages>("StartStages").field("startstageData", &StartStages::startstageData);
   registry.add<StageDevKeys>("StageDevKeys");
   registry.add<PlayerCamera>("PlayerCamera").field("target", &PlayerCamera::target);

@@ -8,6 +8,7 @@
 #include "game/core/SoundQueue.h"
 #include "game/core/Vocabulary.h"
 #include "game/flow/StartStages.h"
+#include "game/weapons/InventoryManager.h"
 
 namespace game {
 namespace {
@@ -151,6 +152,7 @@ eng::Sequence StageManager::LoadStage(int stageNumber, bool fadeOut) {
     if (!inHub()) SaveRun(stageNumber);
     Save(SaveMoment::AnyStage);
     PlaceStage(*data);
+    GiveGift();
   }
   co_await eng::seconds(0.5);
 
@@ -215,6 +217,12 @@ void StageManager::PlaceStage(const StageData& data) {
   if (data.music) {
     if (SoundQueue* sound = SoundQueue::Instance(engine())) sound->PlayMusic(data.music);
   }
+}
+
+void StageManager::GiveGift() {
+  if (inHub() || !gifttheWeapon) return;
+  const InventoryManager* inventory = InventoryManager::Instance(engine());
+  if (inventory && inventory->Equipments.empty()) gifttheWeapon->Drop();
 }
 
 void StageManager::SweepStageObjects() {

@@ -16,6 +16,7 @@
 #include "game/core/SceneSingleton.h"
 #include "game/core/StatusRecords.h"
 #include "game/flow/StageData.h"
+#include "game/weapons/GifttheWeapon.h"
 
 namespace game {
 
@@ -44,6 +45,7 @@ class StageManager : public SceneSingleton<StageManager>, public RunFlow {
 
   eng::ObjectRef Player;
   eng::Ref<eng::Camera> camera;
+  eng::Ref<GifttheWeapon> gifttheWeapon;  // may be absent: no free weapon
 
   /// Reads the saved stage number (mapped through the hub's table in the hub).
   void awake() override;
@@ -100,6 +102,8 @@ class StageManager : public SceneSingleton<StageManager>, public RunFlow {
   /// The game's status records; nullptr, with a log line, when the engine has none.
   const StatusRecords* records() const;
   void PlaceStage(const StageData& data);
+  /// A free weapon for a player entering a play stage empty-handed.
+  void GiveGift();
   void SweepStageObjects();
   void setPanelAlpha(float a);
   float panelOpacity() const;

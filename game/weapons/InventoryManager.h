@@ -1,10 +1,14 @@
 #pragma once
-// The scene's inventory: the equipment list (names of the carried weapons in slot order) that
-// the store keeps between stages.
+// The scene's inventory: the weapon database (every weapon kind of the game) and the equipment
+// list (names of the carried weapons in slot order) that the store keeps between stages.
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "game/core/DataAsset.h"
+#include "game/core/LocalizedString.h"
 #include "game/core/SceneSingleton.h"
+#include "game/weapons/WeaponData.h"
 
 namespace eng {
 class Store;
@@ -14,10 +18,18 @@ namespace game {
 
 class InventoryManager : public SceneSingleton<InventoryManager> {
  public:
+  AssetRef<WeaponDataBase> weaponDatabase;
   std::vector<std::string> Equipments;
 
   /// Takes the saved list.
   void awake() override;
+
+  /// The first kind of the database whose asset name is exactly this one; nullptr when none is.
+  const WeaponData* GetData(std::string_view name) const;
+  /// The matching field of GetData(name); empty when no kind has that name.
+  LocalizedString GetName(std::string_view name) const;
+  std::string GetPrefab(std::string_view name) const;
+  std::string GetSprite(std::string_view name) const;
 
   /// Migrates the saved list's old names, then takes it.
   void Load(eng::Store& store);

@@ -3,7 +3,10 @@
 #include "game/core/Registration.h"
 #include "game/weapons/Axe.h"
 #include "game/weapons/Blow.h"
+#include "game/weapons/DroppedItem.h"
+#include "game/weapons/GifttheWeapon.h"
 #include "game/weapons/InventoryManager.h"
+#include "game/weapons/ItemCollider.h"
 #include "game/weapons/Shield.h"
 #include "game/weapons/Sword.h"
 #include "game/weapons/Unit.h"
@@ -42,8 +45,21 @@ void registerMeleeWeapons(eng::ComponentRegistry& registry) {
 }  // namespace
 
 void registerWeaponComponents(eng::ComponentRegistry& registry) {
-  registry.add<InventoryManager>("InventoryManager");
-  registry.add<Unit>("Unit");
+  // The weapon unit, the inventory, pickups and the gift.
+  registry.add<InventoryManager>("InventoryManager").field("weaponDatabase", &InventoryManager::weaponDatabase);
+  registry.add<Unit>("Unit")
+      .field("Rotation_speed", &Unit::Rotation_speed)
+      .field("dropPrefab", &Unit::dropPrefab)
+      .field("pickClip", &Unit::pickClip);
+  registry.add<DroppedItem>("DroppedItem")
+      .field("Placed_Weapon", &DroppedItem::Placed_Weapon)
+      .field("Name", &DroppedItem::Name)
+      .field("s", &DroppedItem::s)
+      .field("r", &DroppedItem::r);
+  registry.add<ItemCollider>("ItemCollider").field("parent", &ItemCollider::parent).field("s", &ItemCollider::s);
+  registry.add<GifttheWeapon>("GifttheWeapon")
+      .field("itemPrefab", &GifttheWeapon::itemPrefab)
+      .field("weaponList", &GifttheWeapon::weaponList);
   registerMeleeWeapons(registry);
 }
 

@@ -19,6 +19,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "game/flow/StageData.h"
 #include "game/player/animation/AnimationAssets.h"
+#include "game/weapons/WeaponData.h"
 #include "tests/support/ProblemLog.h"
 #include "tests/support/TestGame.h"
 
@@ -79,6 +80,13 @@ void parseSpriteSet(TestGame& game, const eng::Value& asset, const std::string& 
     EXPECT_TRUE(game.app().renderer().sprites().contains(sprite)) << "SpriteSet \"" << name << "\": no sprite \"" << sprite << "\"";
 }
 
+// A weapon kind names the template carried under the unit and the icon its pickups show.
+void parseWeaponData(TestGame& game, const eng::Value& asset, const std::string& name) {
+  const game::WeaponData* weapon = AssetRef<game::WeaponData>::parse(asset, name, game.app().assets());
+  EXPECT_TRUE(game.engine().hasTemplate(weapon->Prefab)) << "WeaponData \"" << name << "\": no template \"" << weapon->Prefab << "\"";
+  EXPECT_TRUE(game.app().renderer().sprites().contains(weapon->sprite)) << "WeaponData \"" << name << "\": no sprite \"" << weapon->sprite << "\"";
+}
+
 // Every kind of data asset and how it is read. The settings kinds are read by the app as it
 // starts, which the start check covers. A new kind must be added here.
 const std::map<std::string, ParseAsset>& assetKinds() {
@@ -91,6 +99,8 @@ const std::map<std::string, ParseAsset>& assetKinds() {
       {"SpriteSet", parseSpriteSet},
       {"AnimationSet", parse<game::AnimationSet>},
       {"CharacterSet", parse<game::CharacterSet>},
+      {"WeaponData", parseWeaponData},
+      {"WeaponDataBase", parse<game::WeaponDataBase>},
   };
   return kinds;
 }

@@ -10,6 +10,7 @@
 #include "game/weapons/UnitStatus.h"
 #include "game/world/WeatherManager.h"
 #include "tests/game/flow/FlowFixture.h"
+#include "tests/game/weapons/WeaponCatalogue.h"
 
 namespace flowtest {
 namespace {
@@ -55,7 +56,11 @@ TEST_F(FlowTest, APlayStageLoadWritesTheLoadedProgressBack) {
   s.setInt("WeatherStatus", 3);
   s.setString("Body", "Body1", "PlayerStyle");
   s.setInt("LastLoadedStage", 1);
-  open("inGame");
+  game.openScene("inGame");
+  // The weapon unit restores, and so publishes, only the weapons the inventory knows.
+  weapon_test::defineCatalogue(game, {"Electric Bow", "Sword"});
+  weapon_test::useCatalogue(game);
+  waitForLoad();
   EXPECT_EQ(manager().currentStage(), 1);
   EXPECT_EQ(s.getInt("PlayerMaxHp", 0), 150);
   EXPECT_EQ(s.getInt("PlayerHp", 0), 120);

@@ -1,0 +1,41 @@
+#pragma once
+// A weapon lying in the world: an icon on a body, with an ItemCollider child through which the
+// player takes it. A dropped pickup hops up and to one side and cannot be taken for a second; a
+// placed one (put in a stage, or the free gift) lies still and can be taken at once. It never
+// leaves the stage's movement range.
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace eng {
+class Collider;
+}  // namespace eng
+
+namespace game {
+
+class DroppedItem : public eng::Component {
+ public:
+  static constexpr eng::Vec2 kHop{2.5f, 5};
+
+  bool Placed_Weapon = false;
+  std::string Name;  // the weapon's name
+  eng::Ref<eng::SpriteRenderer> s;
+  eng::Ref<eng::Rigidbody> r;
+
+  /// Called right after the pickup is made, before its first frame.
+  void SetWeapon(std::string_view name, bool isPlaced);
+  const std::string& GetName() const { return Name; }
+  eng::SpriteRenderer* GetSpriteRenderer() const { return s.get(); }
+
+  void start() override;
+  void update() override;
+
+  /// The player's weapon unit takes the weapon unless it is full; a full unit leaves it lying.
+  void Pick(eng::Collider& collider);
+};
+
+}  // namespace game
