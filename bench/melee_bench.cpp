@@ -1,6 +1,6 @@
-// Twelve melee weapons (three swords, three axes, three blows, three shields) orbiting the knight
-// on the first play stage against 200 of the game's walking enemies spread over the view,
-// headless: one frame per iteration. Every weapon finds its nearest target each frame; swords
+// The game's twelve melee weapons (five swords, three axes, two blows, two shields) orbiting the
+// knight on its weapon unit, on the first play stage, against 200 of the game's walking enemies
+// spread over the view, headless: one frame per iteration. Every weapon finds its nearest target each frame; swords
 // and axes cast their ray, blows take their contacts, shields sense, tick and cut, and the hits
 // roll damage, push and pop numbers. The enemies are given hit points enough to last the run, so
 // the crowd stays whole. crowding:0 leaves them their own hunting reach, so the near ones close
@@ -12,74 +12,36 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cmath>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "bench/Crowd.h"
 #include "bench/HeadlessGame.h"
-#include "engine/data/ComponentRegistry.h"
-#include "engine/data/Json.h"
-#include "engine/data/ObjectTree.h"
 #include "game/combat/EnemyHealth.h"
 #include "game/enemies/Walker.h"
+#include "game/weapons/Unit.h"
+#include "game/weapons/UnitStatus.h"
 
 namespace {
 
 constexpr int kEnemies = 200;
 constexpr int kEnemyHitPoints = 1000000;
 
-// One weapon of each kind, as a designer would set it up.
-constexpr std::array<const char*, 4> kWeapons = {
-    R"({"name": "BenchSword", "layer": 6, "components": [{"type": "Sword",
-        "damage": {"min": 4, "max": 6}, "force": 3, "rate": 1, "distance": 3, "sound": "sounds/swing"}]})",
-    R"({"name": "BenchAxe", "layer": 6, "components": [{"type": "Axe",
-        "damage": {"min": 3, "max": 5}, "force": 4, "rate": 3, "distance": 3, "raw": 4, "sound": "sounds/swing"}]})",
-    R"({"name": "BenchBlow", "layer": 6, "components": [
-        {"type": "Rigidbody", "bodyType": "kinematic"},
-        {"type": "BoxCollider", "isTrigger": true, "size": [0.8, 0.8]},
-        {"type": "Blow", "damage": {"min": 2, "max": 4}, "force": 2, "rate": 0.5}]})",
-    R"({"name": "BenchShield", "layer": 6, "components": [{"type": "Shield",
-        "projectile": "Ring", "radius": 3, "damage": {"min": 1, "max": 2}, "knockback": 1,
-        "CutEffect": "signs/sparkle", "beginsound": "sounds/zap", "cutsound": "sounds/hit"}],
-      "children": [{"name": "Ring", "layer": 6, "components": [{"type": "SpriteRenderer"}]}]})",
-};
+// The game's melee weapons: five swords, three axes, two blows, two shields.
+constexpr std::array<const char*, 12> kWeapons = {
+    "Bronze Sword", "Hand Axe",    "Morning Star", "Round Shield", "Ember Blade",  "Grave Axe",
+    "Spark Mace",   "Bubble Shield", "Venom Rapier", "Tide Cleaver", "Electric Knife", "Knight's Greatsword"};
 
-/// Lays the weapon unit's children out on a circle of radius 2 turning 30 degrees a second, as
-/// the weapon unit does.
-class Orbit : public eng::Component {
- public:
-  void update() override {
-    const auto& weapons = gameObject().children();
-    const float step = 360.0f / static_cast<float>(weapons.size());
-    for (std::size_t i = 0; i < weapons.size(); ++i) {
-      const float angle = (90 + turn_ + step * static_cast<float>(i)) * eng::kDegToRad;
-      weapons[i]->setLocalPosition({2 * std::cos(angle), 2 * std::sin(angle)});
-    }
-    turn_ += 30 * engine().time().deltaTime();
-  }
-
- private:
-  float turn_ = 0;
-};
-
-/// Puts twelve weapons, the kinds in turn, under the player's weapon unit; answers how many.
-int equip(eng::Engine& engine, eng::GameObject& unit) {
-  std::vector<std::string> kinds;
-  for (const char* text : kWeapons) {
-    auto tree = eng::parseJson(text, "melee_bench");
-    const eng::Value* name = tree ? tree->find("name") : nullptr;
-    if (!name) return 0;
-    kinds.push_back(name->asString());
-    engine.defineTemplate(kinds.back(), eng::makeTemplateBuilder(*engine.get<eng::ComponentRegistry>(), kinds.back(),
-                                                                 std::move(*tree), "melee_bench"));
-  }
-  int made = 0;
-  for (std::size_t i = 0; i < 12; ++i)
-    made += engine.instantiate(kinds[i % kinds.size()], unit.position(), 0, &unit) != nullptr;
-  unit.addComponent<Orbit>();
-  return made;
+/// Swaps what the player carries (the stage's gift) for the twelve melee weapons, taken as a
+/// pickup gives them, with every slot open; answers how many the unit holds.
+int equip(eng::Engine& engine, eng::GameObject& unitObject) {
+  auto* unit = unitObject.getComponent<game::Unit>();
+  if (!unit) return 0;
+  for (eng::GameObject* carried : unitObject.children()) engine.destroy(carried);
+  engine.step(0);
+  game::Unit_Status::MAXING();
+  for (const char* name : kWeapons) unit->Pick(name);
+  engine.step(0);
+  return static_cast<int>(unit->Weapons.size());
 }
 
 /// The damage the crowd has taken so far.
@@ -105,6 +67,10 @@ void BM_MeleeAgainstCrowd(benchmark::State& state) {
     return;
   }
   const int weapons = equip(engine, *unit);
+  if (weapons != static_cast<int>(kWeapons.size())) {
+    state.SkipWithError("the weapon unit did not take the twelve weapons");
+    return;
+  }
   const bool crowding = state.range(0) != 0;
   const int enemies = bench::spawnWalkers(engine, player->position(), kEnemies, 15, [crowding](eng::GameObject& made) {
     if (auto* walker = made.getComponent<game::Walker>(); walker && crowding) walker->distance = 30;
