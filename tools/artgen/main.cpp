@@ -10,6 +10,7 @@
 #include "tools/artgen/Signs.h"
 #include "tools/artgen/Tiles.h"
 #include "tools/artgen/WeaponBar.h"
+#include "tools/artgen/Weapons.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   if (!artgen::drawTiles(argv[1])) return 1;
   if (!artgen::drawSigns(argv[1])) return 1;
   if (!artgen::drawWeaponBar(argv[1])) return 1;
+  if (!artgen::drawWeapons(argv[1])) return 1;
   std::printf("sprites written to %s\n", argv[1]);
   return 0;
 }

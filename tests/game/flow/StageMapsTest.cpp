@@ -29,6 +29,7 @@
 #include "game/enemies/Walker.h"
 #include "game/flow/SignFunction.h"
 #include "game/flow/StageData.h"
+#include "game/weapons/InventoryManager.h"
 #include "tests/support/ProblemLog.h"
 #include "tests/support/TestGame.h"
 
@@ -152,7 +153,13 @@ struct OpenRange : eng::Component, game::RunFlow {
 
 class StageMapsTest : public ::testing::Test {
  protected:
-  StageMapsTest() { game.engine().createObject("Range")->addComponent<OpenRange>(); }
+  // The weapon pickups a map places show the icons of the game's catalogue.
+  StageMapsTest() {
+    eng::GameObject* services = game.engine().createObject("Range");
+    services->addComponent<OpenRange>();
+    services->addComponent<game::InventoryManager>()->weaponDatabase =
+        AssetRef<game::WeaponDataBase>(assets(), "Weapons");
+  }
 
   eng::testing::TestGame game;
   const eng::AssetLibrary* assets() { return game.engine().get<eng::AssetLibrary>(); }

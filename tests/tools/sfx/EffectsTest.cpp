@@ -24,7 +24,9 @@ TEST(Effects, TheCatalogueHasEveryEffectOnce) {
   for (const Effect& e : effectCatalogue()) names.insert(e.name);
   EXPECT_EQ(names, (std::multiset<std::string>{"hit", "swing", "shot", "coin", "pickup", "heal", "jump", "splash",
                                                "explosion", "zap", "door", "sign_open", "balloon_pop", "purchase",
-                                               "refusal", "squelch", "croak", "grunt", "crunch"}));
+                                               "refusal", "sword_swish", "axe_chop", "blow_thud", "shield_open",
+                                               "bullet_cut", "weapon_pickup", "squelch", "croak", "grunt",
+                                               "crunch"}));
 }
 
 TEST(Effects, EachIsShortPeaksBelowFullScaleAndEndsInSilence) {

@@ -1,0 +1,101 @@
+// The game's twelve melee weapons (five swords, three axes, two blows, two shields) orbiting the
+// knight on its weapon unit, on the first play stage, against 200 of the game's walking enemies
+// spread over the view, headless: one frame per iteration. Every weapon finds its nearest target each frame; swords
+// and axes cast their ray, blows take their contacts, shields sense, tick and cut, and the hits
+// roll damage, push and pop numbers. The enemies are given hit points enough to last the run, so
+// the crowd stays whole. crowding:0 leaves them their own hunting reach, so the near ones close
+// in and the rest wander; crowding:1 makes all of them hunt from anywhere in the view, so the
+// whole crowd piles onto the knight (the heaviest case: every strike hurts scores of colliders).
+// Counters give the median and 99th-percentile frame (targets 1.5 ms and 3 ms), the median split
+// into the physics steps and the logic after them, and the damage dealt per second.
+//   build/bench/bench_melee_bench
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <memory>
+
+#include "bench/Crowd.h"
+#include "bench/HeadlessGame.h"
+#include "game/combat/EnemyHealth.h"
+#include "game/enemies/Walker.h"
+#include "game/weapons/Unit.h"
+#include "game/weapons/UnitStatus.h"
+
+namespace {
+
+constexpr int kEnemies = 200;
+constexpr int kEnemyHitPoints = 1000000;
+
+// The game's melee weapons: five swords, three axes, two blows, two shields.
+constexpr std::array<const char*, 12> kWeapons = {
+    "Bronze Sword", "Hand Axe",    "Morning Star", "Round Shield", "Ember Blade",  "Grave Axe",
+    "Spark Mace",   "Bubble Shield", "Venom Rapier", "Tide Cleaver", "Electric Knife", "Knight's Greatsword"};
+
+/// Swaps what the player carries (the stage's gift) for the twelve melee weapons, taken as a
+/// pickup gives them, with every slot open; answers how many the unit holds.
+int equip(eng::Engine& engine, eng::GameObject& unitObject) {
+  auto* unit = unitObject.getComponent<game::Unit>();
+  if (!unit) return 0;
+  for (eng::GameObject* carried : unitObject.children()) engine.destroy(carried);
+  engine.step(0);
+  game::Unit_Status::MAXING();
+  for (const char* name : kWeapons) unit->Pick(name);
+  engine.step(0);
+  return static_cast<int>(unit->Weapons.size());
+}
+
+/// The damage the crowd has taken so far.
+double damageTaken(eng::Engine& engine) {
+  double taken = 0;
+  for (const game::EnemyHealth* health : engine.findObjectsOfType<game::EnemyHealth>())
+    taken += health->max - health->hp;
+  return taken;
+}
+
+void BM_MeleeAgainstCrowd(benchmark::State& state) {
+  bench::HeadlessGame game("inGame");
+  if (!game.started) {
+    state.SkipWithError("the game did not start");
+    return;
+  }
+  eng::Engine& engine = game.engine();
+  for (int i = 0; i < 180; ++i) engine.step(0);  // past the stage's fade-in
+  eng::GameObject* player = engine.findWithTag("Player");
+  eng::GameObject* unit = player ? player->findChild("Unit") : nullptr;
+  if (!unit) {
+    state.SkipWithError("no player with a weapon unit");
+    return;
+  }
+  const int weapons = equip(engine, *unit);
+  if (weapons != static_cast<int>(kWeapons.size())) {
+    state.SkipWithError("the weapon unit did not take the twelve weapons");
+    return;
+  }
+  const bool crowding = state.range(0) != 0;
+  const int enemies = bench::spawnWalkers(engine, player->position(), kEnemies, 15, [crowding](eng::GameObject& made) {
+    if (auto* walker = made.getComponent<game::Walker>(); walker && crowding) walker->distance = 30;
+    if (auto* health = made.getComponent<game::EnemyHealth>()) health->max = kEnemyHitPoints;
+  });
+  for (int i = 0; i < 120; ++i) engine.step(0);  // they land and close in
+  auto& clock = engine.addSystem(std::make_unique<bench::PhaseClock>());
+  const double takenBefore = damageTaken(engine);
+  const double startTime = engine.time().time();
+
+  for (auto _ : state) engine.step(0);
+
+  const double seconds = engine.time().time() - startTime;
+  state.counters["weapons"] = weapons;
+  state.counters["enemies"] = enemies;
+  state.counters["alive"] = static_cast<double>(engine.findObjectsOfType<game::EnemyHealth>().size());
+  state.counters["frame_ms"] = bench::median(clock.frame);
+  state.counters["p99_ms"] = bench::percentile(clock.frame, 0.99);
+  state.counters["physics_ms"] = bench::median(clock.physics);
+  state.counters["logic_ms"] = bench::median(clock.logic);
+  state.counters["damage_per_s"] = seconds > 0 ? (damageTaken(engine) - takenBefore) / seconds : 0;
+  state.SetLabel(engine.find("Stage1A") ? "Stage1A" : "Stage1B");
+}
+BENCHMARK(BM_MeleeAgainstCrowd)->ArgName("crowding")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(600)->Repetitions(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();
