@@ -73,7 +73,8 @@ class WeaponBarTest : public ::testing::Test {
   Names carried() { return engine().findObjectOfType<game::InventoryManager>()->Equipments; }
   Names pickups() {
     Names names;
-    for (const game::DroppedItem* item : engine().findObjectsOfType<game::DroppedItem>()) names.push_back(item->GetName());
+    for (const game::DroppedItem* item : engine().findObjectsOfType<game::DroppedItem>())
+      if (item->gameObject().parent() == nullptr) names.push_back(item->GetName());  // not the stage's own
     return names;
   }
   /// The selected slot as the frame shows it, or none.

@@ -30,9 +30,13 @@ inline void addAsset(eng::testing::TestGame& game, const std::string& kind, cons
   game.app().assets().add(kind, name, *asset, "test");
 }
 
-/// Defines the weapons; InventoryManagers then use them through useCatalogue.
+/// Defines the weapons; InventoryManagers then use them through useCatalogue. The database also
+/// lists the game's own weapons, so the pickups a stage places still find theirs.
 inline void defineCatalogue(eng::testing::TestGame& game, const std::vector<std::string>& names) {
   std::string list;
+  if (const eng::Value* real = game.app().assets().find("WeaponDataBase", "Weapons"))
+    if (const eng::Value* kinds = real->find("Weapon"); kinds && kinds->isArray())
+      for (const eng::Value& kind : kinds->items()) list += (list.empty() ? "\"" : ", \"") + kind.asString() + "\"";
   for (const std::string& name : names) {
     defineTemplate(game, name, R"({"name": ")" + name + R"(", "layer": 0,
         "children": [{"name": "Blade", "components": [{"type": "SpriteRenderer", "sprite": ")" + kIcon + R"("}]}]})");

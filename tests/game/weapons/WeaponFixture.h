@@ -53,7 +53,13 @@ class WeaponTestBase : public ::testing::Test {
     for (const eng::ObjectRef& weapon : unit().Weapons) names.push_back(weapon->name());
     return names;
   }
-  std::vector<game::DroppedItem*> pickups() { return engine().findObjectsOfType<game::DroppedItem>(); }
+  /// The loose pickups: dropped ones and the gift, not those a stage map places.
+  std::vector<game::DroppedItem*> pickups() {
+    std::vector<game::DroppedItem*> loose;
+    for (game::DroppedItem* item : engine().findObjectsOfType<game::DroppedItem>())
+      if (item->gameObject().parent() == nullptr) loose.push_back(item);
+    return loose;
+  }
 
   // One physics step, then one update, per frame.
   eng::testing::TestGame game{{.frameTime = 0.02}};
