@@ -1,12 +1,50 @@
+#include "engine/audio/ClipField.h"
+#include "game/combat/CombatFields.h"
 #include "game/core/Registration.h"
+#include "game/weapons/Axe.h"
+#include "game/weapons/Blow.h"
 #include "game/weapons/InventoryManager.h"
+#include "game/weapons/Shield.h"
+#include "game/weapons/Sword.h"
 #include "game/weapons/Unit.h"
 
 namespace game {
+namespace {
+
+// The designer fields the sword and the axe share.
+template <class T>
+eng::TypeBuilder<T> spinning(eng::TypeBuilder<T> type) {
+  return type.template field<IntMinMax>("damage", &T::damage)
+      .template field<int>("force", &T::force)
+      .template field<float>("rate", &T::rate)
+      .template field<int>("distance", &T::distance)
+      .template field<eng::AudioClipPtr>("sound", &T::sound);
+}
+
+void registerMeleeWeapons(eng::ComponentRegistry& registry) {
+  spinning(registry.add<Sword>("Sword")).field("RightOnly", &Sword::RightOnly);
+  spinning(registry.add<Axe>("Axe")).field("raw", &Axe::raw);
+  registry.add<Blow>("Blow").field("damage", &Blow::damage).field("force", &Blow::force).field("rate", &Blow::rate);
+  registry.add<Shield>("Shield")
+      .field("duration", &Shield::duration)
+      .field("time", &Shield::time)
+      .field("projectile", &Shield::projectile)
+      .field("radius", &Shield::radius)
+      .field("rate", &Shield::rate)
+      .field("damage", &Shield::damage)
+      .field("knockback", &Shield::knockback)
+      .field("rotSpeed", &Shield::rotSpeed)
+      .field("CutEffect", &Shield::CutEffect)
+      .field("beginsound", &Shield::beginsound)
+      .field("cutsound", &Shield::cutsound);
+}
+
+}  // namespace
 
 void registerWeaponComponents(eng::ComponentRegistry& registry) {
   registry.add<InventoryManager>("InventoryManager");
   registry.add<Unit>("Unit");
+  registerMeleeWeapons(registry);
 }
 
 }  // namespace game

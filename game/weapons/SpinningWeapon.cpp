@@ -1,0 +1,72 @@
+#include "game/weapons/SpinningWeapon.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/combat/CommonClass.h"
+#include "game/weapons/MeleeHits.h"
+
+namespace game {
+namespace {
+
+constexpr float kRestAngle = 90;  // pointing up
+constexpr float kRestEase = 5;    // share of the way back to rest per second
+
+/// The angle `fraction` of the way from `from` to `to` as a normalised interpolation of the two
+/// rotations: the shorter way round, quick at first and slow near the end.
+float EaseAngle(float from, float to, float fraction) {
+  const float half = std::remainder(to - from, 360.0f) * 0.5f * eng::kDegToRad;
+  const float turn = 2 * std::atan2(fraction * std::sin(half), 1 - fraction + fraction * std::cos(half));
+  return from + turn * eng::kRadToDeg;
+}
+
+}  // namespace
+
+void SpinningWeapon::start() {
+  strikeTimer_ = rate;  // no strike in the first interval
+  const int layer = gameObject().layer();
+  targetTag_ = CommonClass::GetTargetTag(layer);
+  targetLayer_ = CommonClass::GetTargetLayer(layer);
+}
+
+void SpinningWeapon::update() {
+  const float seconds = engine().time().deltaTime();
+  strikeTimer_ -= seconds;
+  // The search and the ray matter only once the timer has run out.
+  if (strikeTimer_ < 0 && Ready() && RayMeetsTarget()) {
+    Strike();
+    strikeTimer_ = rate;
+  }
+  if (attacking_) {
+    strikeTimer_ = rate;
+  } else {
+    const float fraction = std::clamp(kRestEase * seconds, 0.0f, 1.0f);
+    gameObject().setRotation(EaseAngle(gameObject().rotation(), kRestAngle, fraction));
+  }
+}
+
+bool SpinningWeapon::RayMeetsTarget() const {
+  const eng::GameObject* target = CommonClass::Search_Target(&gameObject(), targetTag_);
+  const eng::PhysicsWorld* physics = engine().get<eng::PhysicsWorld>();
+  if (!target || !physics || distance <= 0) return false;  // no reach: nothing to meet
+  const eng::Vec2 from = gameObject().position();
+  const eng::Vec2 toward = CommonClass::Direction(from, target->position());
+  return physics->raycast(from, toward, static_cast<float>(distance), eng::layerBit(targetLayer_)).has_value();
+}
+
+eng::Sequence SpinningWeapon::Spin(float from, float turnsPerSecond) {
+  float progress = 0;
+  do {
+    gameObject().setRotation(from + progress * 360 * static_cast<float>(spinDirection_));
+    co_await eng::nextFrame();
+    progress += turnsPerSecond * engine().time().deltaTime();
+  } while (progress < 1);
+}
+
+void SpinningWeapon::HitAround() const {
+  game::HitAround(*this, damage, static_cast<float>(force), static_cast<float>(distance), targetLayer_);
+}
+
+}  // namespace game
