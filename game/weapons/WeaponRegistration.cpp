@@ -3,8 +3,11 @@
 #include "game/core/Registration.h"
 #include "game/weapons/Axe.h"
 #include "game/weapons/Blow.h"
+#include "game/weapons/DestroybyTime.h"
 #include "game/weapons/InventoryManager.h"
+#include "game/weapons/Projectile.h"
 #include "game/weapons/Shield.h"
+#include "game/weapons/StickByHit.h"
 #include "game/weapons/Sword.h"
 #include "game/weapons/Unit.h"
 
@@ -39,12 +42,30 @@ void registerMeleeWeapons(eng::ComponentRegistry& registry) {
       .field("cutsound", &Shield::cutsound);
 }
 
+void registerProjectiles(eng::ComponentRegistry& registry) {
+  registry.add<Projectile>("Projectile")
+      .field("damage", &Projectile::damage)
+      .field("force", &Projectile::force)
+      .field("bounces", &Projectile::bounces)
+      .field("BounceButDestroyIfAttacked", &Projectile::BounceButDestroyIfAttacked)
+      .field("bouncePower", &Projectile::bouncePower)
+      .field("ignoreObject", &Projectile::ignoreObject)
+      .field("stick", &Projectile::stick)
+      .field("stickPrefab", &Projectile::stickPrefab);
+  registry.add<StickByHit>("StickByHit")
+      .field("_damage", &StickByHit::Damage)
+      .field("_lifetime", &StickByHit::Lifetime)
+      .field("_interval", &StickByHit::Interval);
+  registry.add<DestroybyTime>("DestroybyTime").field("lifetime", &DestroybyTime::lifetime).field("spRen", &DestroybyTime::spRen);
+}
+
 }  // namespace
 
 void registerWeaponComponents(eng::ComponentRegistry& registry) {
   registry.add<InventoryManager>("InventoryManager");
   registry.add<Unit>("Unit");
   registerMeleeWeapons(registry);
+  registerProjectiles(registry);
 }
 
 }  // namespace game
