@@ -3,7 +3,9 @@
 #include "game/core/Registration.h"
 #include "game/weapons/Axe.h"
 #include "game/weapons/Blow.h"
+#include "game/weapons/Bow.h"
 #include "game/weapons/DestroybyTime.h"
+#include "game/weapons/Gun.h"
 #include "game/weapons/InventoryManager.h"
 #include "game/weapons/Projectile.h"
 #include "game/weapons/Shield.h"
@@ -42,6 +44,27 @@ void registerMeleeWeapons(eng::ComponentRegistry& registry) {
       .field("cutsound", &Shield::cutsound);
 }
 
+// The designer fields the bow and the gun share.
+template <class T>
+eng::TypeBuilder<T> ranged(eng::TypeBuilder<T> type) {
+  return type.template field<float>("rate", &T::rate)
+      .template field<int>("line", &T::line)
+      .template field<int>("lineAngular", &T::lineAngular)
+      .template field<int>("distance", &T::distance)
+      .template field<eng::Vec2>("RelativeShotPos", &T::RelativeShotPos)
+      .template field<std::string>("projectile", &T::projectile)
+      .template field<eng::AudioClipPtr>("sound", &T::sound);
+}
+
+void registerRangedWeapons(eng::ComponentRegistry& registry) {
+  ranged(registry.add<Bow>("Bow")).field("angle", &Bow::angle);
+  ranged(registry.add<Gun>("Gun"))
+      .field("lineDif", &Gun::lineDif)
+      .field("raw", &Gun::raw)
+      .field("rawTime", &Gun::rawTime)
+      .field("fixPos", &Gun::fixPos);
+}
+
 void registerProjectiles(eng::ComponentRegistry& registry) {
   registry.add<Projectile>("Projectile")
       .field("damage", &Projectile::damage)
@@ -65,6 +88,7 @@ void registerWeaponComponents(eng::ComponentRegistry& registry) {
   registry.add<InventoryManager>("InventoryManager");
   registry.add<Unit>("Unit");
   registerMeleeWeapons(registry);
+  registerRangedWeapons(registry);
   registerProjectiles(registry);
 }
 
