@@ -54,21 +54,26 @@ class MeleeTest : public ::testing::Test {
 
   eng::Engine& engine() { return game.engine(); }
 
-  /// A weapon of the kind on an object of the layer; fields (JSON members) go to the weapon,
-  /// extra components and children to its object. It carries an Additionals counter.
+  /// A weapon of the kind on an object of the layer, at the world position under the parent
+  /// (none: a root); fields (JSON members) go to the weapon, extra components and children to
+  /// its object. It carries an Additionals counter.
   eng::GameObject* weapon(const std::string& kind, int layer, eng::Vec2 position, const std::string& fields,
-                          const std::string& components = "", const std::string& children = "") {
+                          const std::string& components = "", const std::string& children = "",
+                          eng::GameObject* parent = nullptr) {
     const std::string name = kind + std::to_string(++templates_);
-    const std::string text = R"({"name": ")" + name + R"(", "layer": )" + std::to_string(layer) +
-                             R"(, "components": [{"type": ")" + kind + R"(", )" + fields + "}" + comma(components) +
-                             R"(], "children": [)" + children + "]}";
-    auto tree = eng::parseJson(text, name);
-    EXPECT_TRUE(tree) << text;
-    engine().defineTemplate(name, eng::makeTemplateBuilder(*engine().get<eng::ComponentRegistry>(), name, *tree, name));
-    eng::GameObject* made = engine().instantiate(name, position);
-    EXPECT_NE(made, nullptr) << text;
+    define(name, R"({"name": ")" + name + R"(", "layer": )" + std::to_string(layer) + R"(, "components": [{"type": ")" +
+                     kind + R"(", )" + fields + "}" + comma(components) + R"(], "children": [)" + children + "]}");
+    eng::GameObject* made = engine().instantiate(name, position, 0, parent);
+    EXPECT_NE(made, nullptr) << name;
     if (made) made->addComponent<Additionals>();
     return made;
+  }
+
+  /// Defines a template from its JSON text.
+  void define(const std::string& name, const std::string& text) {
+    auto tree = eng::parseJson(text, name);
+    ASSERT_TRUE(tree) << text;
+    engine().defineTemplate(name, eng::makeTemplateBuilder(*engine().get<eng::ComponentRegistry>(), name, *tree, name));
   }
 
   /// A 0.8-unit box on the layer, tagged as that side ("Player" on 6, "Enemy" on 7), floating
