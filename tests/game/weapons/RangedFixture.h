@@ -1,6 +1,6 @@
 #pragma once
 // The melee fixture with a test projectile template ("TestShot": a Projectile that lives 30 s,
-// without body or collider, so it stays where it is made) and a record of every projectile as
+// without body or collider, so it stays where it is made, and a child "Sprite") and a record of every projectile as
 // it leaves the muzzle: its aim, tag, layer and placement before its own first frame.
 #include <string>
 #include <vector>
@@ -16,6 +16,7 @@ struct Shot {
   eng::Vec2 target;
   std::string tag;
   int layer;
+  int childLayer;
   eng::Vec2 position;
   float rotation;
   double time;
@@ -28,7 +29,8 @@ class Recorded : public eng::Component {};
 class RangedTest : public melee_test::MeleeTest {
  protected:
   RangedTest() {
-    define("TestShot", R"({"name": "TestShot", "components": [{"type": "Projectile"}, {"type": "DestroybyTime", "lifetime": 30}]})");
+    define("TestShot", R"({"name": "TestShot", "components": [{"type": "Projectile"}, {"type": "DestroybyTime", "lifetime": 30}],)"
+           R"( "children": [{"name": "Sprite"}]})");
   }
 
   /// Steps frames, recording the projectiles made in each.
@@ -63,7 +65,7 @@ class RangedTest : public melee_test::MeleeTest {
       eng::GameObject& o = p->gameObject();
       if (o.getComponent<Recorded>()) continue;
       o.addComponent<Recorded>();
-      shots.push_back({p->fixdir, p->target, o.tag(), o.layer(), o.position(), o.rotation(), now(), o.ref()});
+      shots.push_back({p->fixdir, p->target, o.tag(), o.layer(), o.child(0) ? o.child(0)->layer() : -1, o.position(), o.rotation(), now(), o.ref()});
     }
   }
 };

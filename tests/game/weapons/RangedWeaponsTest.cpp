@@ -40,6 +40,7 @@ TEST_F(RangedTest, EachWeaponFiresTheBulletsOfItsLayersSideAtTheFoeItHunts) {
     const Shot& s = shots.front();
     EXPECT_EQ(s.tag, c.tag);
     EXPECT_EQ(s.layer, c.bulletLayer);
+    EXPECT_EQ(s.childLayer, 0) << "the bullet layer goes on the projectile's own object only";
     EXPECT_EQ(s.target.x, c.aimsAtPlayer ? -4 : 5);
     for (eng::GameObject* o : {w, &player->gameObject(), &enemy->gameObject()}) engine().destroy(o);
     step();
