@@ -1,13 +1,14 @@
 // What the bow and the gun share: the side their shots take from the weapon's layer, the first
 // volley one interval after the start, the range (strictly nearer than `distance`), the muzzle
 // that a wall right in front of it holds, the muzzle offset (turned with the gun only) and the
-// rest heading from the carrier's last move.
+// rest heading from the carrier's last move; a bad projectile template is named once.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "tests/game/weapons/RangedFixture.h"
+#include "tests/support/ProblemLog.h"
 
 namespace {
 
@@ -143,6 +144,27 @@ TEST_F(RangedTest, WithoutATargetEachWeaponPointsTheWayItsCarrierLastMoved) {
     EXPECT_NEAR(turned(90, w->rotation()), 0, 0.5f) << "then moved up";
     engine().destroy(carrier);
     step();
+  }
+}
+
+TEST_F(RangedTest, AProjectileThatIsNoProjectileTemplateIsLoggedOnceAndNothingIsFired) {
+  define("NotAShot", R"({"name": "NotAShot"})");
+  for (const char* name : {"NoSuchShot", "NotAShot"}) {
+    for (const char* kind : {"Bow", "Gun"}) {
+      SCOPED_TRACE(std::string(kind) + " firing " + name);
+      eng::testing::ProblemLog log;
+      eng::GameObject* w = weapon(kind, 6, {0, 0}, std::string(R"("rate": 0.2, "projectile": ")") + name + "\"");
+      Foe* enemy = foe({5, 0});
+      stepSeconds(1.5);
+      EXPECT_TRUE(shots.empty());
+      EXPECT_EQ(engine().find(name), nullptr) << "a template without a Projectile is not left lying";
+      int named = 0;
+      for (const std::string& line : log.problems()) named += line.find("\"projectile\"") != std::string::npos;
+      EXPECT_EQ(named, 1) << log.first();
+      engine().destroy(w);
+      engine().destroy(&enemy->gameObject());
+      step();
+    }
   }
 }
 
