@@ -19,31 +19,36 @@ void StraightShot::start() {
   const eng::Vec2 aim = CommonClass::Direction(gameObject().position(), projectile->target);
   direction_ = aim.rotated(LaunchTurn());
   rigidbody->setVelocity(direction_ * static_cast<float>(power));
-  if (FollowPower > 0) startSequence(Homing());
-  if (thrust > 0) startSequence(Accelerating());
+  Steer();
 }
 
-eng::Sequence StraightShot::Homing() {
-  while (true) {
-    const Projectile* projectile = body.get();
-    const eng::Rigidbody* rigidbody = LaunchedBody();
-    if (!projectile || !rigidbody) co_return;
-    const eng::Vec2 velocity = rigidbody->velocity();
-    const eng::Vec2 course = velocity.length() > kStill ? velocity / velocity.length() : eng::Vec2{};
-    const eng::Vec2 aim = CommonClass::Direction(gameObject().position(), projectile->target);
-    const float share = std::clamp(engine().time().deltaTime() * FollowPower, 0.0f, 1.0f);
-    direction_ = course + (aim - course) * share;
-    ApplySpeed();
-    co_await eng::nextFrame();
+void StraightShot::update() {
+  // The launch took this frame's step already.
+  if (launchFrame_) {
+    launchFrame_ = false;
+    return;
   }
+  Steer();
 }
 
-eng::Sequence StraightShot::Accelerating() {
-  while (true) {
+void StraightShot::Steer() {
+  if (FollowPower > 0) Home();
+  if (thrust > 0) {
     speedFactor_ += thrust;
     ApplySpeed();
-    co_await eng::nextFrame();
   }
+}
+
+void StraightShot::Home() {
+  const Projectile* projectile = body.get();
+  const eng::Rigidbody* rigidbody = LaunchedBody();
+  if (!projectile || !rigidbody) return;
+  const eng::Vec2 velocity = rigidbody->velocity();
+  const eng::Vec2 course = velocity.length() > kStill ? velocity / velocity.length() : eng::Vec2{};
+  const eng::Vec2 aim = CommonClass::Direction(gameObject().position(), projectile->target);
+  const float share = std::clamp(engine().time().deltaTime() * FollowPower, 0.0f, 1.0f);
+  direction_ = course + (aim - course) * share;
+  ApplySpeed();
 }
 
 void StraightShot::ApplySpeed() const {

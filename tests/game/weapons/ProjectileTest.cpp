@@ -1,8 +1,9 @@
 // A projectile's contacts: how many it survives and how it bounces, what ignoreObject leaves out,
-// a hit that ends the shot or lodges it, the side its layer hunts, and the path test that keeps a
-// fast shot from passing a thin wall.
+// a hit that ends the shot or lodges it, the side its layer hunts, the path test that keeps a
+// fast shot from passing a thin wall; the end of every shot's life, and touch damage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,27 @@ TEST_F(ProjectileContactTest, DestroybyTimeEndsTheShotAndFadesItsSpriteOverTheLa
     ASSERT_TRUE(game.stepUntil([&] { return !fired; }, 20));
     EXPECT_NEAR(now() - made, c.lifetime, 0.03);
   }
+}
+
+TEST_F(ProjectileContactTest, DamageByTouchHurtsTouchingTargetsOncePerIntervalWithoutPushOrMessage) {
+  eng::GameObject* lingering =
+      weapon("DamageByTouch", game::Layers::PlayerBullet, {0, 0}, R"("damage": {"min": 5, "max": 5}, "interval": 0.5)",
+             std::string(R"({"type": "Rigidbody", "gravityScale": 0}, )") +
+                 R"({"type": "BoxCollider", "size": [3, 1], "isTrigger": true})");
+  Foe* left = foe({-0.8f, 0});
+  Foe* right = foe({0.8f, 0});
+  Foe* decoy = foe({0, 0});
+  decoy->gameObject().setTag("Player");  // on the enemy layer, so it is touched, but not hunted
+  game.stepSeconds(2.2);
+  std::vector<double> hits = left->hits;
+  hits.insert(hits.end(), right->hits.begin(), right->hits.end());
+  std::sort(hits.begin(), hits.end());
+  ASSERT_EQ(hits.size(), 5u) << "two targets touch it all the time, yet one hit per interval";
+  for (std::size_t i = 1; i < hits.size(); ++i) EXPECT_NEAR(hits[i] - hits[i - 1], 0.5, 0.03) << "hit " << i;
+  EXPECT_TRUE(decoy->hits.empty());
+  for (const Foe* target : {left, right})
+    for (const eng::Vec2& push : target->pushes) EXPECT_EQ(push, eng::Vec2{});
+  EXPECT_EQ(additionals(*lingering), 0);
 }
 
 }  // namespace
