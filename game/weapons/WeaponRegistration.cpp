@@ -4,14 +4,19 @@
 #include "game/weapons/Axe.h"
 #include "game/weapons/Blow.h"
 #include "game/weapons/Bow.h"
+#include "game/weapons/DamageByTouch.h"
 #include "game/weapons/DestroybyTime.h"
+#include "game/weapons/FallingShot.h"
 #include "game/weapons/Gun.h"
 #include "game/weapons/InventoryManager.h"
 #include "game/weapons/Projectile.h"
 #include "game/weapons/Shield.h"
+#include "game/weapons/ShotRotation.h"
 #include "game/weapons/StickByHit.h"
+#include "game/weapons/StraightShot.h"
 #include "game/weapons/Sword.h"
 #include "game/weapons/Unit.h"
+#include "game/weapons/UseGravityShot.h"
 
 namespace game {
 namespace {
@@ -65,6 +70,12 @@ void registerRangedWeapons(eng::ComponentRegistry& registry) {
       .field("fixPos", &Gun::fixPos);
 }
 
+// The designer fields the three launch components share.
+template <class T>
+eng::TypeBuilder<T> launcher(eng::TypeBuilder<T> type) {
+  return type.template field<eng::Ref<Projectile>>("body", &T::body).template field<int>("accuracy", &T::accuracy);
+}
+
 void registerProjectiles(eng::ComponentRegistry& registry) {
   registry.add<Projectile>("Projectile")
       .field("damage", &Projectile::damage)
@@ -80,6 +91,29 @@ void registerProjectiles(eng::ComponentRegistry& registry) {
       .field("_lifetime", &StickByHit::Lifetime)
       .field("_interval", &StickByHit::Interval);
   registry.add<DestroybyTime>("DestroybyTime").field("lifetime", &DestroybyTime::lifetime).field("spRen", &DestroybyTime::spRen);
+  registry.add<DamageByTouch>("DamageByTouch").field("damage", &DamageByTouch::damage).field("interval", &DamageByTouch::interval);
+}
+
+void registerShotMotion(eng::ComponentRegistry& registry) {
+  launcher(registry.add<StraightShot>("StraightShot"))
+      .field("power", &StraightShot::power)
+      .field("FollowPower", &StraightShot::FollowPower)
+      .field("thrust", &StraightShot::thrust);
+  launcher(registry.add<useGravityShot>("useGravityShot"))
+      .field("power", &useGravityShot::power)
+      .field("angle", &useGravityShot::angle);
+  launcher(registry.add<FallingShot>("FallingShot"))
+      .field("mode", &FallingShot::mode)
+      .field("fix", &FallingShot::fix)
+      .field("distance", &FallingShot::distance)
+      .field("time", &FallingShot::time)
+      .field("speed", &FallingShot::speed)
+      .field("swing", &FallingShot::swing)
+      .field("swingtime", &FallingShot::swingtime);
+  registry.add<SpinRot>("SpinRot").field("Torque", &SpinRot::Torque);
+  registry.add<ForwardRot>("ForwardRot");
+  registry.add<NoRot>("NoRot");
+  registry.add<invertByRotation>("invertByRotation");
 }
 
 }  // namespace
@@ -90,6 +124,7 @@ void registerWeaponComponents(eng::ComponentRegistry& registry) {
   registerMeleeWeapons(registry);
   registerRangedWeapons(registry);
   registerProjectiles(registry);
+  registerShotMotion(registry);
 }
 
 }  // namespace game

@@ -31,11 +31,13 @@ class Sounds : public eng::Component, public game::SoundQueue {
   }
 };
 
-/// Something that can be hurt: keeps the game time of every hit it takes.
+/// Something that can be hurt: keeps the game time of every hit it takes and every push.
 class Foe : public eng::Component, public game::Damageable {
  public:
   std::vector<double> hits;
+  std::vector<eng::Vec2> pushes;
   void Damage(const game::IntMinMax&, eng::Vec2) override { hits.push_back(engine().time().time()); }
+  void KnockBack(eng::Vec2 push) override { pushes.push_back(push); }
   void Heal(int) override {}
   int GetHP() const override { return 100; }
   int GetMax() const override { return 100; }
@@ -61,18 +63,23 @@ class MeleeTest : public ::testing::Test {
                           const std::string& components = "", const std::string& children = "",
                           eng::GameObject* parent = nullptr) {
     const std::string name = kind + std::to_string(++templates_);
-    define(name, R"({"name": ")" + name + R"(", "layer": )" + std::to_string(layer) + R"(, "components": [{"type": ")" +
-                     kind + R"(", )" + fields + "}" + comma(components) + R"(], "children": [)" + children + "]}");
+    const std::string text = R"({"name": ")" + name + R"(", "layer": )" + std::to_string(layer) +
+                             R"(, "components": [{"type": ")" + kind + R"(", )" + fields + "}" + comma(components) +
+                             R"(], "children": [)" + children + "]}";
+    defineTemplate(text);
     eng::GameObject* made = engine().instantiate(name, position, 0, parent);
-    EXPECT_NE(made, nullptr) << name;
+    EXPECT_NE(made, nullptr) << text;
     if (made) made->addComponent<Additionals>();
     return made;
   }
 
-  /// Defines a template from its JSON text.
-  void define(const std::string& name, const std::string& text) {
-    auto tree = eng::parseJson(text, name);
+  /// Defines the template written as JSON, under its "name".
+  void defineTemplate(const std::string& text) {
+    auto tree = eng::parseJson(text, "test template");
     ASSERT_TRUE(tree) << text;
+    const eng::Value* named = tree->find("name");
+    ASSERT_TRUE(named) << text;
+    const std::string name = named->asString();
     engine().defineTemplate(name, eng::makeTemplateBuilder(*engine().get<eng::ComponentRegistry>(), name, *tree, name));
   }
 

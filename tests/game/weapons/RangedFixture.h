@@ -29,7 +29,7 @@ class Recorded : public eng::Component {};
 class RangedTest : public melee_test::MeleeTest {
  protected:
   RangedTest() {
-    define("TestShot", R"({"name": "TestShot", "components": [{"type": "Projectile"}, {"type": "DestroybyTime", "lifetime": 30}],)"
+    defineTemplate(R"({"name": "TestShot", "components": [{"type": "Projectile"}, {"type": "DestroybyTime", "lifetime": 30}],)"
            R"( "children": [{"name": "Sprite"}]})");
   }
 

@@ -148,7 +148,7 @@ TEST_F(RangedTest, WithoutATargetEachWeaponPointsTheWayItsCarrierLastMoved) {
 }
 
 TEST_F(RangedTest, AProjectileThatIsNoProjectileTemplateIsLoggedOnceAndNothingIsFired) {
-  define("NotAShot", R"({"name": "NotAShot"})");
+  defineTemplate(R"({"name": "NotAShot"})");
   for (const char* name : {"NoSuchShot", "NotAShot"}) {
     for (const char* kind : {"Bow", "Gun"}) {
       SCOPED_TRACE(std::string(kind) + " firing " + name);
