@@ -14,10 +14,10 @@ namespace game {
 
 class Gun : public RangedWeapon {
  public:
-  eng::Vec2 lineDif;      // spacing of parallel shots' aim points; zero: a fan
-  int raw = 1;            // volleys per burst
-  float rawTime = 0.1f;   // seconds between the volleys of a burst
-  eng::Vec2 fixPos;       // added to the target's position when aiming
+  eng::Vec2 lineDif;     // spacing of parallel shots' aim points; zero: a fan
+  int raw = 1;           // volleys per burst
+  float rawTime = 0.1f;  // seconds between the volleys of a burst
+  eng::Vec2 fixPos;      // added to the target's position when aiming
 
   Gun() : RangedWeapon(20) {}
 

@@ -18,10 +18,10 @@ namespace game {
 
 class RangedWeapon : public eng::Component {
  public:
-  float rate = 1;       // seconds between volleys (the gun's bursts)
-  int line = 1;         // projectiles per volley
-  int lineAngular = 5;  // degrees between neighbouring projectiles of a fan
-  int distance = 0;     // range: a target must be nearer, world units
+  float rate = 1;             // seconds between volleys (the gun's bursts)
+  int line = 1;               // projectiles per volley
+  int lineAngular = 5;        // degrees between neighbouring projectiles of a fan
+  int distance = 0;           // range: a target must be nearer, world units
   eng::Vec2 RelativeShotPos;  // muzzle offset from the weapon's position
   std::string projectile;     // template carrying a Projectile
   eng::AudioClipPtr sound;
@@ -31,8 +31,6 @@ class RangedWeapon : public eng::Component {
 
   /// The nearest object of the hunted tag as found this frame; nullptr for none.
   eng::GameObject* target() const { return target_.get(); }
-  /// The heading the weapon rests at, degrees.
-  float restAngle() const { return restAngle_; }
 
  protected:
   explicit RangedWeapon(int range) : distance(range) {}

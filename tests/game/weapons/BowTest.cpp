@@ -22,9 +22,11 @@ TEST_F(RangedTest, BowFansItsVolleyInWholeDegreesAimedAtTheTargetWithOneSound) {
     SCOPED_TRACE("line " + std::to_string(c.line));
     shots.clear();
     sounds->queued.clear();
-    eng::GameObject* bow = weapon("Bow", 6, {0, 0},
-                                  R"("rate": 0.5, "lineAngular": 5, "RelativeShotPos": [0, 0.5], "projectile": "TestShot",)"
-                                  R"( "sound": "sounds/swing", "line": )" + std::to_string(c.line));
+    eng::GameObject* bow =
+        weapon("Bow", 6, {0, 0},
+               R"("rate": 0.5, "lineAngular": 5, "RelativeShotPos": [0, 0.5], "projectile": "TestShot",)"
+               R"( "sound": "sounds/swing", "line": )" +
+                   std::to_string(c.line));
     melee_test::Foe* enemy = foe({6, -1});
     ASSERT_TRUE(stepUntilShot());
     EXPECT_EQ(fixdirs(), c.fixdirs);

@@ -27,7 +27,8 @@ TEST_F(RangedTest, GunSpreadsAFanOrParallelLinesAroundTheTargetPlusFixPos) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fields);
     shots.clear();
-    eng::GameObject* gun = weapon("Gun", 6, {0, 0}, std::string(R"("rate": 0.5, "fixPos": [0.5, 0.25], "projectile": "TestShot", )") + c.fields);
+    eng::GameObject* gun = weapon(
+        "Gun", 6, {0, 0}, std::string(R"("rate": 0.5, "fixPos": [0.5, 0.25], "projectile": "TestShot", )") + c.fields);
     melee_test::Foe* enemy = foe({6, 2});
     ASSERT_TRUE(stepUntilShot());
     EXPECT_EQ(fixdirs(), c.fixdirs);
@@ -44,7 +45,8 @@ TEST_F(RangedTest, GunSpreadsAFanOrParallelLinesAroundTheTargetPlusFixPos) {
 }
 
 TEST_F(RangedTest, GunBurstFiresRawVolleysRawTimeApartFollowingTheTargetWithASoundPerProjectile) {
-  weapon("Gun", 6, {0, 0}, R"("rate": 5, "line": 2, "raw": 3, "rawTime": 0.1, "projectile": "TestShot", "sound": "sounds/swing")");
+  weapon("Gun", 6, {0, 0},
+         R"("rate": 5, "line": 2, "raw": 3, "rawTime": 0.1, "projectile": "TestShot", "sound": "sounds/swing")");
   melee_test::Foe* enemy = foe({6, 0});
   ASSERT_TRUE(stepUntilShot());
   std::vector<double> times{shots.back().time};

@@ -29,8 +29,9 @@ class Recorded : public eng::Component {};
 class RangedTest : public melee_test::MeleeTest {
  protected:
   RangedTest() {
-    defineTemplate(R"({"name": "TestShot", "components": [{"type": "Projectile"}, {"type": "DestroybyTime", "lifetime": 30}],)"
-           R"( "children": [{"name": "Sprite"}]})");
+    defineTemplate(
+        R"({"name": "TestShot", "components": [{"type": "Projectile"}, {"type": "DestroybyTime", "lifetime": 30}],)"
+        R"( "children": [{"name": "Sprite"}]})");
   }
 
   /// Steps frames, recording the projectiles made in each.
@@ -65,7 +66,8 @@ class RangedTest : public melee_test::MeleeTest {
       eng::GameObject& o = p->gameObject();
       if (o.getComponent<Recorded>()) continue;
       o.addComponent<Recorded>();
-      shots.push_back({p->fixdir, p->target, o.tag(), o.layer(), o.child(0) ? o.child(0)->layer() : -1, o.position(), o.rotation(), now(), o.ref()});
+      shots.push_back({p->fixdir, p->target, o.tag(), o.layer(), o.child(0) ? o.child(0)->layer() : -1, o.position(),
+                       o.rotation(), now(), o.ref()});
     }
   }
 };

@@ -28,8 +28,10 @@ TEST_F(RangedTest, EachWeaponFiresTheBulletsOfItsLayersSideAtTheFoeItHunts) {
     int bulletLayer;
     bool aimsAtPlayer;
   };
-  const Case cases[] = {{"Bow", 6, "PlayerBullet", 9, false}, {"Bow", 7, "EnemyBullet", 10, true},
-                        {"Gun", 6, "PlayerBullet", 9, false}, {"Gun", 7, "EnemyBullet", 10, true},
+  const Case cases[] = {{"Bow", 6, "PlayerBullet", 9, false},
+                        {"Bow", 7, "EnemyBullet", 10, true},
+                        {"Gun", 6, "PlayerBullet", 9, false},
+                        {"Gun", 7, "EnemyBullet", 10, true},
                         {"Gun", 14, "AllyBullet", 15, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.kind) + " on layer " + std::to_string(c.layer));
