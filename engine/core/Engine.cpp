@@ -407,6 +407,7 @@ void Engine::step(double realSeconds) {
     if (config_.fixedFrameTime <= 0) frameTime = 0;
   }
   const int steps = time_.beginFrame(frameTime);
+  scheduler_.beginFrame(time_.time(), time_.frameCount());
   runPendingStarts();
   for (int i = 0; i < steps; ++i) {
     time_.beginFixedStep();

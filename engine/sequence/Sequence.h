@@ -143,6 +143,12 @@ class Scheduler {
 
   /// Starts the sequence now: it runs until its first wait, inside this call.
   void start(SlotId owner, Sequence sequence);
+  /// Sets the frame's clock at its start, so a sequence started before the tick (by an update,
+  /// a start or a contact) measures its waits from this frame, not the last.
+  void beginFrame(double now, std::uint64_t frame) {
+    now_ = now;
+    frame_ = frame;
+  }
   /// Resumes the sequences whose waits are over, then frees finished and cancelled ones.
   void tick(double now, std::uint64_t frame);
   /// Stops every sequence of the owner; frames are freed when none of them is running.

@@ -1,26 +1,15 @@
 #include "game/weapons/SpinningWeapon.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/combat/CommonClass.h"
 #include "game/weapons/MeleeHits.h"
+#include "game/weapons/Turning.h"
 
 namespace game {
 namespace {
 
 constexpr float kRestAngle = 90;  // pointing up
-constexpr float kRestEase = 5;    // share of the way back to rest per second
-
-/// The angle `fraction` of the way from `from` to `to` as a normalised interpolation of the two
-/// rotations: the shorter way round, quick at first and slow near the end.
-float EaseAngle(float from, float to, float fraction) {
-  const float half = std::remainder(to - from, 360.0f) * 0.5f * eng::kDegToRad;
-  const float turn = 2 * std::atan2(fraction * std::sin(half), 1 - fraction + fraction * std::cos(half));
-  return from + turn * eng::kRadToDeg;
-}
 
 }  // namespace
 
@@ -42,8 +31,7 @@ void SpinningWeapon::update() {
   if (attacking_) {
     strikeTimer_ = rate;
   } else {
-    const float fraction = std::clamp(kRestEase * seconds, 0.0f, 1.0f);
-    gameObject().setRotation(EaseAngle(gameObject().rotation(), kRestAngle, fraction));
+    EaseToward(gameObject(), kRestAngle, seconds);
   }
 }
 

@@ -3,14 +3,24 @@
 #include "game/core/Registration.h"
 #include "game/weapons/Axe.h"
 #include "game/weapons/Blow.h"
+#include "game/weapons/Bow.h"
+#include "game/weapons/DamageByTouch.h"
+#include "game/weapons/DestroybyTime.h"
 #include "game/weapons/DroppedItem.h"
+#include "game/weapons/FallingShot.h"
 #include "game/weapons/GifttheWeapon.h"
+#include "game/weapons/Gun.h"
 #include "game/weapons/InventoryManager.h"
 #include "game/weapons/ItemCollider.h"
+#include "game/weapons/Projectile.h"
 #include "game/weapons/Shield.h"
+#include "game/weapons/ShotRotation.h"
 #include "game/weapons/Slot.h"
+#include "game/weapons/StickByHit.h"
+#include "game/weapons/StraightShot.h"
 #include "game/weapons/Sword.h"
 #include "game/weapons/Unit.h"
+#include "game/weapons/UseGravityShot.h"
 #include "game/weapons/WeaponUI.h"
 
 namespace game {
@@ -44,6 +54,73 @@ void registerMeleeWeapons(eng::ComponentRegistry& registry) {
       .field("cutsound", &Shield::cutsound);
 }
 
+// The designer fields the bow and the gun share.
+template <class T>
+eng::TypeBuilder<T> ranged(eng::TypeBuilder<T> type) {
+  return type.template field<float>("rate", &T::rate)
+      .template field<int>("line", &T::line)
+      .template field<int>("lineAngular", &T::lineAngular)
+      .template field<int>("distance", &T::distance)
+      .template field<eng::Vec2>("RelativeShotPos", &T::RelativeShotPos)
+      .template field<std::string>("projectile", &T::projectile)
+      .template field<eng::AudioClipPtr>("sound", &T::sound);
+}
+
+void registerRangedWeapons(eng::ComponentRegistry& registry) {
+  ranged(registry.add<Bow>("Bow")).field("angle", &Bow::angle);
+  ranged(registry.add<Gun>("Gun"))
+      .field("lineDif", &Gun::lineDif)
+      .field("raw", &Gun::raw)
+      .field("rawTime", &Gun::rawTime)
+      .field("fixPos", &Gun::fixPos);
+}
+
+// The designer fields the three launch components share.
+template <class T>
+eng::TypeBuilder<T> launcher(eng::TypeBuilder<T> type) {
+  return type.template field<eng::Ref<Projectile>>("body", &T::body).template field<int>("accuracy", &T::accuracy);
+}
+
+void registerProjectiles(eng::ComponentRegistry& registry) {
+  registry.add<Projectile>("Projectile")
+      .field("damage", &Projectile::damage)
+      .field("force", &Projectile::force)
+      .field("bounces", &Projectile::bounces)
+      .field("BounceButDestroyIfAttacked", &Projectile::BounceButDestroyIfAttacked)
+      .field("bouncePower", &Projectile::bouncePower)
+      .field("ignoreObject", &Projectile::ignoreObject)
+      .field("stick", &Projectile::stick)
+      .field("stickPrefab", &Projectile::stickPrefab);
+  registry.add<StickByHit>("StickByHit")
+      .field("_damage", &StickByHit::Damage)
+      .field("_lifetime", &StickByHit::Lifetime)
+      .field("_interval", &StickByHit::Interval);
+  registry.add<DestroybyTime>("DestroybyTime").field("lifetime", &DestroybyTime::lifetime).field("spRen", &DestroybyTime::spRen);
+  registry.add<DamageByTouch>("DamageByTouch").field("damage", &DamageByTouch::damage).field("interval", &DamageByTouch::interval);
+}
+
+void registerShotMotion(eng::ComponentRegistry& registry) {
+  launcher(registry.add<StraightShot>("StraightShot"))
+      .field("power", &StraightShot::power)
+      .field("FollowPower", &StraightShot::FollowPower)
+      .field("thrust", &StraightShot::thrust);
+  launcher(registry.add<useGravityShot>("useGravityShot"))
+      .field("power", &useGravityShot::power)
+      .field("angle", &useGravityShot::angle);
+  launcher(registry.add<FallingShot>("FallingShot"))
+      .field("mode", &FallingShot::mode)
+      .field("fix", &FallingShot::fix)
+      .field("distance", &FallingShot::distance)
+      .field("time", &FallingShot::time)
+      .field("speed", &FallingShot::speed)
+      .field("swing", &FallingShot::swing)
+      .field("swingtime", &FallingShot::swingtime);
+  registry.add<SpinRot>("SpinRot").field("Torque", &SpinRot::Torque);
+  registry.add<ForwardRot>("ForwardRot");
+  registry.add<NoRot>("NoRot");
+  registry.add<invertByRotation>("invertByRotation");
+}
+
 }  // namespace
 
 void registerWeaponComponents(eng::ComponentRegistry& registry) {
@@ -70,6 +147,9 @@ void registerWeaponComponents(eng::ComponentRegistry& registry) {
       .field("exslot", &WeaponUI::exslot)
       .field("Frame", &WeaponUI::Frame);
   registerMeleeWeapons(registry);
+  registerRangedWeapons(registry);
+  registerProjectiles(registry);
+  registerShotMotion(registry);
 }
 
 }  // namespace game

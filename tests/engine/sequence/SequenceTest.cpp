@@ -36,6 +36,22 @@ struct Host : Component {
   }
 };
 
+// Starts its sequence from its first update, as a weapon starts a strike, and keeps the game
+// time of each of the sequence's steps.
+struct Starter : Component {
+  std::vector<double> at;
+  void update() override {
+    if (at.empty()) startSequence(run());
+  }
+  Sequence run() {
+    at.push_back(engine().time().time());
+    co_await nextFrame();
+    at.push_back(engine().time().time());
+    co_await seconds(0.1);
+    at.push_back(engine().time().time());
+  }
+};
+
 class SequenceTest : public ::testing::Test {
  protected:
   SequenceTest() {
@@ -70,6 +86,15 @@ TEST_F(SequenceTest, WaitsForFramesSecondsConditionsAndNestedSequences) {
   frames(1);
   EXPECT_EQ(host->trace, (std::vector<std::string>{"begin", "frame", "seconds", "until", "inner", "inner done", "end"}));
   EXPECT_EQ(engine->scheduler().liveCount(), 0u);
+}
+
+TEST_F(SequenceTest, ASequenceStartedDuringAFrameWaitsFromThatFrame) {
+  frames(3);  // the clock has moved on since the last tick
+  const Starter* starter = object->addComponent<Starter>();
+  frames(10);
+  ASSERT_EQ(starter->at.size(), 3u);
+  EXPECT_NEAR(starter->at[1] - starter->at[0], 0.02, 1e-9) << "the next frame, not the same one";
+  EXPECT_NEAR(starter->at[2] - starter->at[1], 0.1, 1e-9);
 }
 
 TEST_F(SequenceTest, SecondsAreExactOverManySmallFrames) {

@@ -31,11 +31,13 @@ class Sounds : public eng::Component, public game::SoundQueue {
   }
 };
 
-/// Something that can be hurt: keeps the game time of every hit it takes.
+/// Something that can be hurt: keeps the game time of every hit it takes and every push.
 class Foe : public eng::Component, public game::Damageable {
  public:
   std::vector<double> hits;
+  std::vector<eng::Vec2> pushes;
   void Damage(const game::IntMinMax&, eng::Vec2) override { hits.push_back(engine().time().time()); }
+  void KnockBack(eng::Vec2 push) override { pushes.push_back(push); }
   void Heal(int) override {}
   int GetHP() const override { return 100; }
   int GetMax() const override { return 100; }
@@ -54,21 +56,31 @@ class MeleeTest : public ::testing::Test {
 
   eng::Engine& engine() { return game.engine(); }
 
-  /// A weapon of the kind on an object of the layer; fields (JSON members) go to the weapon,
-  /// extra components and children to its object. It carries an Additionals counter.
+  /// A weapon of the kind on an object of the layer, at the world position under the parent
+  /// (none: a root); fields (JSON members) go to the weapon, extra components and children to
+  /// its object. It carries an Additionals counter.
   eng::GameObject* weapon(const std::string& kind, int layer, eng::Vec2 position, const std::string& fields,
-                          const std::string& components = "", const std::string& children = "") {
+                          const std::string& components = "", const std::string& children = "",
+                          eng::GameObject* parent = nullptr) {
     const std::string name = kind + std::to_string(++templates_);
     const std::string text = R"({"name": ")" + name + R"(", "layer": )" + std::to_string(layer) +
                              R"(, "components": [{"type": ")" + kind + R"(", )" + fields + "}" + comma(components) +
                              R"(], "children": [)" + children + "]}";
-    auto tree = eng::parseJson(text, name);
-    EXPECT_TRUE(tree) << text;
-    engine().defineTemplate(name, eng::makeTemplateBuilder(*engine().get<eng::ComponentRegistry>(), name, *tree, name));
-    eng::GameObject* made = engine().instantiate(name, position);
+    defineTemplate(text);
+    eng::GameObject* made = engine().instantiate(name, position, 0, parent);
     EXPECT_NE(made, nullptr) << text;
     if (made) made->addComponent<Additionals>();
     return made;
+  }
+
+  /// Defines the template written as JSON, under its "name".
+  void defineTemplate(const std::string& text) {
+    auto tree = eng::parseJson(text, "test template");
+    ASSERT_TRUE(tree) << text;
+    const eng::Value* named = tree->find("name");
+    ASSERT_TRUE(named) << text;
+    const std::string name = named->asString();
+    engine().defineTemplate(name, eng::makeTemplateBuilder(*engine().get<eng::ComponentRegistry>(), name, *tree, name));
   }
 
   /// A 0.8-unit box on the layer, tagged as that side ("Player" on 6, "Enemy" on 7), floating
