@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace game {
 
@@ -24,6 +25,21 @@ eng::Sequence DroppedBody::Fall(float sideways) {
     if (left <= 0) break;
   }
   engine().destroy(&gameObject());
+}
+
+void DroppedBody::Leave(eng::GameObject& character, const std::string& bodyPrefab) {
+  if (bodyPrefab.empty()) return;
+  eng::GameObject* body = character.engine().instantiate(bodyPrefab, character.position());
+  if (!body) return;
+  body->setLocalScale(character.localScale());
+  auto* bodySprite = body->getComponentInChildren<eng::SpriteRenderer>();
+  if (!bodySprite) return;
+  for (eng::GameObject* child : character.children()) {
+    auto* shown = child->name() == "Sprite" ? child->getComponent<eng::SpriteRenderer>() : nullptr;
+    if (!shown) continue;
+    bodySprite->setSprite(shown->sprite());
+    bodySprite->color = shown->color;
+  }
 }
 
 }  // namespace game

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/render/SpriteRenderer.h"
 #include "game/combat/DamagePopUp.h"
+#include "game/combat/DroppedBody.h"
 #include "game/core/RunTally.h"
 #include "game/core/SoundQueue.h"
 
@@ -35,25 +35,9 @@ void EnemyHealth::Heal(int volume) {
 void EnemyHealth::Clamp() { hp = std::clamp(hp, 0, std::max(max, 0)); }
 
 void EnemyHealth::Dying() {
-  LeaveBody();
+  DroppedBody::Leave(gameObject(), bodyPrefab);
   if (SoundQueue* sound = SoundQueue::Instance(engine())) sound->AddQueue(deathSound);
   engine().destroy(&gameObject());
-}
-
-void EnemyHealth::LeaveBody() {
-  if (bodyPrefab.empty()) return;
-  eng::GameObject* body = engine().instantiate(bodyPrefab, gameObject().position());
-  if (!body) return;
-  body->setLocalScale(gameObject().localScale());
-  auto* bodySprite = body->getComponentInChildren<eng::SpriteRenderer>();
-  if (!bodySprite) return;
-  // The picture is the enemy's "Sprite" child; with several, the last one is the one shown.
-  for (eng::GameObject* child : gameObject().children()) {
-    auto* shown = child->name() == "Sprite" ? child->getComponent<eng::SpriteRenderer>() : nullptr;
-    if (!shown) continue;
-    bodySprite->setSprite(shown->sprite());
-    bodySprite->color = shown->color;
-  }
 }
 
 }  // namespace game

@@ -40,7 +40,6 @@ class EnemyHealth : public eng::Component, public Damageable {
   void Dying() override;
 
  private:
-  void LeaveBody();
 };
 
 }  // namespace game

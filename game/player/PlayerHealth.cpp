@@ -1,7 +1,7 @@
 #include "game/player/PlayerHealth.h"
 
 #include "engine/core/Engine.h"
-#include "engine/render/SpriteRenderer.h"
+#include "game/combat/DroppedBody.h"
 #include "engine/store/Store.h"
 #include "game/core/RunFlow.h"
 #include "game/core/SoundQueue.h"
@@ -25,20 +25,9 @@ void PlayerHealth::lateUpdate() {
   if (!PlayerHealth_Status::isDead() || deathAnnounced_) return;
   deathAnnounced_ = true;
   if (RunFlow* flow = RunFlow::Instance(engine())) flow->Dead();
-  LeaveBody();
+  DroppedBody::Leave(gameObject(), bodyPrefab);
   if (SoundQueue* sound = SoundQueue::Instance(engine())) sound->AddQueue(deathSound);
   engine().destroy(&gameObject());
-}
-
-void PlayerHealth::LeaveBody() {
-  if (bodyPrefab.empty()) return;
-  eng::GameObject* body = engine().instantiate(bodyPrefab, gameObject().position());
-  if (!body) return;
-  body->setLocalScale(gameObject().localScale());
-  eng::GameObject* picture = gameObject().findChild("Sprite");
-  auto* shown = picture ? picture->getComponent<eng::SpriteRenderer>() : nullptr;
-  auto* bodySprite = body->getComponentInChildren<eng::SpriteRenderer>();
-  if (shown && bodySprite) bodySprite->setSprite(shown->sprite());
 }
 
 }  // namespace game

@@ -24,7 +24,6 @@ class PlayerHealth : public eng::Component, public Damageable {
   int GetMax() const override;
 
  private:
-  void LeaveBody();
   bool deathAnnounced_ = false;
 };
 
