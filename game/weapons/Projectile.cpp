@@ -41,8 +41,13 @@ void Projectile::update() {
   const eng::PhysicsWorld* physics = engine().get<eng::PhysicsWorld>();
   const eng::Rigidbody* body = rigidbody();
   if (!physics || !body) return;
-  const auto ahead =
-      physics->raycast(gameObject().position(), body->velocity(), kLookAhead, LookAheadMask(gameObject().layer()));
+  // The physics reports an overlap one step after the move that made it, so by now the shot may
+  // sit inside the surface it is about to touch, where a ray meets no face. The ray starts where
+  // the shot was a step ago instead, and reaches as far ahead of where it is now.
+  const eng::Vec2 velocity = body->velocity();
+  const eng::Vec2 lastStep = velocity * engine().time().fixedDeltaTime();
+  const auto ahead = physics->raycast(gameObject().position() - lastStep, velocity, kLookAhead + lastStep.length(),
+                                      LookAheadMask(gameObject().layer()));
   aheadNormal_ = ahead ? std::optional(ahead->normal) : std::nullopt;
 }
 

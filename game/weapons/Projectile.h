@@ -10,7 +10,8 @@
 //
 // Each frame `target` follows the nearest object of the tag its layer hunts (kept when there is
 // none), and while it may still bounce it looks 5 units ahead along its velocity (at layers 0
-// and 7 on layer 9, at 0 and 6 on any other) for the surface a bounce reflects off.
+// and 7 on layer 9, at 0 and 6 on any other) for the surface a bounce reflects off; the ray
+// starts a physics step back, where the overlap test last saw the shot.
 // A trigger contact: without `ignoreObject` it sends "Additional" for any contact and hurts a
 // target; with it, only a target counts at all (hurt, then "Additional"). A target hurt with
 // `BounceButDestroyIfAttacked` ends the shot. Every counted contact uses up one of `bounces`

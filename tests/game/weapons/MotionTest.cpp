@@ -226,12 +226,16 @@ TEST_F(FallingShotTest, ItsFallNeverPassesSpeedNorItsSwaySwingAndAllSwayInStep) 
   game.stepSeconds(0.3);
   eng::GameObject* second = falling({50, 0}, {50, 0}, R"(, "time": 0, "speed": 3, "swing": 1.5)");
   float lowest = 0, left = 0, right = 0;
-  for (int frame = 0; frame < 150; ++frame) {
+  std::vector<double> turns;  // times the sway changed sides
+  float last = 0;
+  for (int frame = 0; frame < 200; ++frame) {
     game.step();
     const eng::Vec2 v = velocity(*first);
     EXPECT_GE(v.y, -3.0001f);
     EXPECT_LE(std::fabs(v.x), 1.5001f);
     EXPECT_EQ(velocity(*second).x, v.x) << "one clock sways them all";
+    if (frame > 0 && (v.x < 0) != (last < 0)) turns.push_back(now());
+    last = v.x;
     lowest = std::min(lowest, v.y);
     left = std::min(left, v.x);
     right = std::max(right, v.x);
@@ -239,18 +243,25 @@ TEST_F(FallingShotTest, ItsFallNeverPassesSpeedNorItsSwaySwingAndAllSwayInStep) 
   EXPECT_FLOAT_EQ(lowest, -3) << "it reaches its top speed";
   EXPECT_LT(left, -1.45f);
   EXPECT_GT(right, 1.45f);
+  ASSERT_GE(turns.size(), 3u);
+  for (std::size_t i = 1; i < turns.size(); ++i) EXPECT_NEAR(turns[i] - turns[i - 1], 1, 0.03) << "a half sway a swingtime";
 }
 
-TEST_F(MotionTest, SpinRotTurnsItOnceAtLaunchInTheDirectionOfItsTorque) {
-  eng::GameObject* clockwise = shot(6, {0, 0}, {0, 0}, kPlain, with(R"({"type": "SpinRot"})"));
-  eng::GameObject* counter = shot(6, {50, 0}, {50, 0}, kPlain, with(R"({"type": "SpinRot", "Torque": 30})"));
+TEST_F(MotionTest, SpinRotGivesOneAngularImpulseOfItsTorqueAtLaunch) {
+  const std::string heavy = R"({"type": "Rigidbody", "gravityScale": 0}, )"
+                            R"({"type": "CircleCollider", "radius": 0.5, "density": 20, "isTrigger": true})";
+  eng::GameObject* spun = shot(6, {0, 0}, {0, 0}, kPlain, heavy + R"(, {"type": "SpinRot"})");
+  eng::GameObject* counter = shot(6, {50, 0}, {50, 0}, kPlain, heavy + R"(, {"type": "SpinRot", "Torque": 30})");
+  eng::GameObject* twin = shot(6, {100, 0}, {100, 0}, kPlain, heavy);
   game.step();
-  const float spin = clockwise->getComponent<game::Projectile>()->rigidbody()->angularVelocity();
-  EXPECT_LT(spin, 0);
-  EXPECT_FLOAT_EQ(counter->getComponent<game::Projectile>()->rigidbody()->angularVelocity(), -spin);
-  const float rotation = clockwise->rotation();
-  game.step();
-  EXPECT_LT(clockwise->rotation(), rotation);
+  twin->getComponent<game::Projectile>()->rigidbody()->addTorque(-30, eng::ForceMode::Impulse);
+  twin->setRotation(spun->rotation());
+  auto spin = [](const eng::GameObject& o) { return o.getComponent<game::Projectile>()->rigidbody()->angularVelocity(); };
+  EXPECT_LT(spin(*spun), 0) << "a negative torque turns it clockwise";
+  EXPECT_FLOAT_EQ(spin(*counter), -spin(*spun));
+  game.step(3);
+  EXPECT_NEAR(spin(*spun), spin(*twin), 1e-3f * std::fabs(spin(*twin))) << "one impulse, given once";
+  EXPECT_LT(spun->rotation(), 0);
 }
 
 TEST_F(MotionTest, ForwardRotLeadsWithTheRightHandSideAndNoRotHoldsItUpright) {

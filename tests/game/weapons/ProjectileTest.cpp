@@ -32,17 +32,21 @@ TEST_F(ProjectileContactTest, BouncesCountContactsAndReflectOffTheSurfaceAhead) 
     const char* what;
     int bounces;
     float bouncePower;
-    float velocityAfterFirst;  // x, 0.3 s in; the first wall is met at about 0.2 s, then one every 0.44 s
-    bool ended;                // within 3 s
-    int contacts;              // "Additional" messages within 3 s
+    eng::Vec2 velocityAfterFirst;  // as a share of the launch velocity, 0.3 s in
+    bool ended;                    // within 3 s
+    int contacts;                  // "Additional" messages within 3 s
   };
+  // The shots fly slightly upward: a reflection off an upright wall turns back x and keeps y.
+  // The first wall is met at about 0.2 s, then one every 0.45 s at full speed.
   const Case cases[] = {
-      {"no bounce", 0, 1, 0, true, 1},
-      {"two bounces", 2, 1, -10, true, 3},
-      {"unlimited bounces", -1, 1, -10, false, 7},
-      {"half power", 2, 0.5f, -5, true, 3},
-      {"no reflection", 2, -1, 10, false, 1},
+      {"no bounce", 0, 1, {}, true, 1},
+      {"two bounces", 2, 1, {-1, 1}, true, 3},
+      {"unlimited bounces", -1, 1, {-1, 1}, false, 7},
+      {"half power", 2, 0.5f, {-0.5f, 0.5f}, true, 3},
+      {"no reflection", 2, -1, {1, 1}, false, 1},
   };
+  const eng::Vec2 aim{10, 0.5f};
+  const eng::Vec2 launch = aim.normalized() * 10;
   std::vector<eng::ObjectRef> shots;
   std::vector<std::shared_ptr<const int>> contacts;
   float x = 0;
@@ -50,7 +54,7 @@ TEST_F(ProjectileContactTest, BouncesCountContactsAndReflectOffTheSurfaceAhead) 
     walls({x += 50, 0});
     const std::string fields =
         R"("bounces": )" + std::to_string(c.bounces) + R"(, "bouncePower": )" + std::to_string(c.bouncePower);
-    eng::GameObject* fired = shot(6, {x, 0}, {x + 10, 0}, fields);
+    eng::GameObject* fired = shot(6, {x, 0}, eng::Vec2{x, 0} + aim, fields);
     shots.push_back(fired->ref());
     contacts.push_back(told(*fired));
   }
@@ -61,8 +65,8 @@ TEST_F(ProjectileContactTest, BouncesCountContactsAndReflectOffTheSurfaceAhead) 
       EXPECT_FALSE(shots[i]) << "the first contact ends a shot without bounces";
     } else {
       ASSERT_TRUE(shots[i]);
-      EXPECT_NEAR(velocity(*shots[i]).x, cases[i].velocityAfterFirst, 1e-3);
-      EXPECT_NEAR(velocity(*shots[i]).y, 0, 1e-3);
+      EXPECT_NEAR(velocity(*shots[i]).x, launch.x * cases[i].velocityAfterFirst.x, 1e-3);
+      EXPECT_NEAR(velocity(*shots[i]).y, launch.y * cases[i].velocityAfterFirst.y, 1e-3);
     }
   }
   game.stepSeconds(2.7);
@@ -100,9 +104,11 @@ TEST_F(ProjectileContactTest, AHitEndsTheShotOnlyWhenItEndsOnAttackOrSticks) {
   defineTemplate(R"({"name": "TestStick", "components": [{"type": "StickByHit"}]})");
   std::vector<eng::ObjectRef> shots;
   std::vector<Foe*> enemies;
+  std::vector<eng::GameObject*> walls;
   float x = 0;
   for (const Case& c : cases) {
-    enemies.push_back(foe({(x += 50) + 2, 0}));
+    walls.push_back(box({(x += 50) + 1, 0}, {0.2f, 4}, 0));  // passed first: no target to end on or stick in
+    enemies.push_back(foe({x + 2, 0}));
     const std::string fields = std::string(R"("bounces": -1, "bouncePower": -1, "stickPrefab": "TestStick")") +
                                R"(, "BounceButDestroyIfAttacked": )" + (c.endsOnAttack ? "true" : "false") +
                                R"(, "stick": )" + (c.stick ? "true" : "false");
@@ -115,21 +121,27 @@ TEST_F(ProjectileContactTest, AHitEndsTheShotOnlyWhenItEndsOnAttackOrSticks) {
     EXPECT_EQ(enemies[i]->hits.size(), 1u);
     EXPECT_EQ(!shots[i], c.endsOnAttack || c.stick);
     EXPECT_EQ(enemies[i]->gameObject().getComponentInChildren<game::StickByHit>() != nullptr, c.stick);
+    EXPECT_EQ(walls[i]->getComponentInChildren<game::StickByHit>(), nullptr);
   }
 }
 
 TEST_F(ProjectileContactTest, ALodgedObjectRidesWithItsVictimAndTicksUntilItsLifetimeIsCovered) {
   struct Case {
-    const char* interval;  // as the template gives it
+    const char* fields;  // of the lodged template's StickByHit
+    std::size_t ticks;
     bool warned;
   };
-  const Case cases[] = {{"0.3", false}, {"0", true}};
+  const Case cases[] = {
+      {R"("_interval": 0.3)", 11, false},
+      {R"("_interval": 0)", 11, true},                     // would never add up: the default instead
+      {R"("_interval": 0.3, "_lifetime": 0.6)", 2, false},  // two ticks add up to the lifetime exactly
+  };
+  int made = 0;
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string("_interval ") + c.interval);
+    SCOPED_TRACE(c.fields);
     eng::testing::ProblemLog problems;
-    const std::string stick = std::string("Stick") + c.interval;
-    defineTemplate(R"({"name": ")" + stick + R"(", "components": [{"type": "StickByHit", "_interval": )" +
-                   c.interval + "}]}");
+    const std::string stick = "Stick" + std::to_string(++made);
+    defineTemplate(R"({"name": ")" + stick + R"(", "components": [{"type": "StickByHit", )" + c.fields + "}]}");
     Foe* enemy = foe({2, 0});
     shot(6, {0, 0}, {10, 0}, R"("stick": true, "stickPrefab": ")" + stick + "\"");
     ASSERT_TRUE(game.stepUntil([&] { return !enemy->hits.empty(); }, 30));
@@ -150,10 +162,10 @@ TEST_F(ProjectileContactTest, ALodgedObjectRidesWithItsVictimAndTicksUntilItsLif
 
     while (object && now() < lodgedAt + 4) game.step();
     EXPECT_FALSE(object) << "gone once its ticks covered its lifetime";
-    ASSERT_EQ(enemy->hits.size(), 12u) << "the shot's hit and 11 ticks";
+    ASSERT_EQ(enemy->hits.size(), 1 + c.ticks) << "the shot's hit and the ticks";
     for (std::size_t i = 1; i < enemy->hits.size(); ++i)
       EXPECT_NEAR(enemy->hits[i] - lodgedAt, 0.3 * static_cast<double>(i), 0.021) << "tick " << i;
-    EXPECT_EQ(*announced, 11);
+    EXPECT_EQ(*announced, static_cast<int>(c.ticks));
     for (const eng::Vec2& push : enemy->pushes) {
       EXPECT_EQ(push, eng::Vec2{}) << "the shot's force is 0 and ticks push with none";
     }
