@@ -5,9 +5,10 @@ play stage to its exit sign and back to the hub.
 It searches: the run is cut into segments of a few frames, each holding one set of keys; for each
 next segment it replays the run so far headless with every candidate pair of segments, and keeps
 the first of the pair that got furthest (signs used, then enemies killed, then how far right and
-up the knight stands). Every third segment the developer chord is held for a few frames and X
-hurts the nearest enemy, so the signs that wait for their targets open sooner. Headless runs take
-a fraction of a second, so a whole run is found in a few minutes.
+up the knight stands; after a while without gain, for a few segments how far right alone, so that
+it may go down to pass under a wall). Every third segment the developer chord is held for a few
+frames and X hurts the nearest enemy, so the signs that wait for their targets open sooner.
+Headless runs take a fraction of a second, so a whole run is found in a few minutes.
 
     python3 tools/fullrun/search.py build/orbitknight tests/game/flow/runs/full-run.txt
 
@@ -32,6 +33,9 @@ START = ["# the hub's Start button", "60 mouse move 640 540", "60 mouse down lef
 ACTIONS = {"R": ("D",), "RJ": ("D", "Space"), "J": ("Space",), "L": ("A",), "LJ": ("A", "Space"),
            "RD": ("D", "S"), "W": ()}
 MOST_SEGMENTS = 700
+CLIMB = 0.8           # how much height counts beside distance to the right
+STUCK = 15            # segments without gain before height stops counting ...
+DIVE = 12             # ... for this many segments
 
 
 def kill_lines(frame):
@@ -66,24 +70,36 @@ def play(game, plan, frames, kill):
             return json.load(f)
 
 
-def progress(report):
+def progress(report, climb=CLIMB):
     used = report.get("signs", {}).get("used", 0)
     player = report.get("player") or {}
     home = report.get("scene") == "Start" and used > 0
-    return (used, home, report.get("killed", 0), player.get("x", -1e9) + 0.8 * player.get("y", 0))
+    return (used, home, report.get("killed", 0), player.get("x", -1e9) + climb * player.get("y", 0))
+
+
+def stuck(history):
+    """No gain over the last STUCK segments: the way on may lead down first (under a wall, through water)."""
+    return len(history) > STUCK and max(history[-STUCK:]) <= max(history[:-STUCK])
 
 
 def main():
     kill = "--weapons-only" not in sys.argv
     game, output = [a for a in sys.argv[1:] if a != "--weapons-only"]
     plan = []
+    history = []  # the progress after each segment, height counted
+    dive = -STUCK  # segments left in which height does not count; below 0, segments since
     with ThreadPoolExecutor(os.cpu_count() or 2) as pool:
         while len(plan) < MOST_SEGMENTS:
             frames = FIRST + (len(plan) + 2) * SEGMENT
             pairs = [plan + [a, b] for a in ACTIONS for b in ("R", "RJ", "L")]
-            scored = list(pool.map(lambda p: (progress(play(game, p, frames, kill)), p), pairs))
+            if dive <= -STUCK and stuck(history):
+                dive = DIVE
+            dive -= 1
+            climb = 0 if dive >= 0 else CLIMB
+            scored = list(pool.map(lambda p: (progress(play(game, p, frames, kill), climb), p), pairs))
             best, pair = max(scored, key=lambda t: t[0])
             plan.append(pair[len(plan)])
+            history.append(best if climb else progress(play(game, plan, frames, kill)))
             print(len(plan), best, flush=True)
             if best[1] or (not kill and best[0] > 0):
                 break

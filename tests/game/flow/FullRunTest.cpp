@@ -50,7 +50,7 @@ TEST(FullRunTest, ARecordedRunGoesFromTheHubThroughEveryStageAndBackSavingAtEach
   eng::Engine& engine = game.engine();
   std::vector<Saved> moments{savedNow(engine)};
   int liveMaxHpBeforeSecondLoad = -1;
-  for (int frame = 0; frame < 4000; ++frame) {
+  for (int frame = 0; frame < 7000; ++frame) {
     game.step();
     const Saved now = savedNow(engine);
     if (now.stage == 0) liveMaxHpBeforeSecondLoad = liveMaxHp(game);
