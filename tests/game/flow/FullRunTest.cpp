@@ -2,9 +2,13 @@
 // tools/fullrun/search.py): the hub's Start button, every play stage to its exit sign, the
 // development key (behind the developer chord) hurting the enemies the waiting signs guard, and the
 // last sign back to the hub. The store is read every frame: "LastLoadedStage" and the saved records
-// change only at the stage loads, as the save table says.
+// change only at the stage loads, as the save table says. A second recording
+// (first-stage-by-weapons.txt) never holds the chord: the gift weapon and what the knight picks up
+// on the way clear the first stage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -74,6 +78,35 @@ TEST(FullRunTest, ARecordedRunGoesFromTheHubThroughEveryStageAndBackSavingAtEach
   EXPECT_EQ(signs.getNumber("used", 0), 3);
   EXPECT_GE(report.find("killed")->asInt(), 6) << "each stage's sign waits for two enemies";
   EXPECT_TRUE(report.find("player")->find("alive")->asBool());
+}
+
+TEST(FullRunTest, TheGiftWeaponAndThePickupsClearTheFirstStageWithoutTheDevelopmentKeys) {
+  const std::string recording = "tests/game/flow/runs/first-stage-by-weapons.txt";
+  std::ifstream lines(recording);
+  ASSERT_TRUE(lines) << recording;
+  for (std::string line; std::getline(lines, line);)
+    for (const char* key : {"key down M", "key down K", "key down X", "key down N"})
+      ASSERT_EQ(line.find(key), std::string::npos) << "the run must not use the development keys: " << line;
+
+  eng::testing::TestGame game({.seed = 3, .frameTime = 0.016666, .scene = "Boot", .input = recording});
+  eng::Engine& engine = game.engine();
+  std::vector<std::string> firstEquipment;
+  const auto stage = [&] { return savedNow(engine).stage; };
+  for (int frame = 0; frame < 2400 && stage() != 1; ++frame) {
+    game.step();
+    const eng::Value* equipment = game.app().report().build(engine).find("equipment");
+    if (firstEquipment.empty() && equipment && equipment->size() > 0) firstEquipment.push_back((*equipment)[0].asString());
+  }
+  ASSERT_EQ(stage(), 1) << "the meadow's exit sign was never used";
+
+  const eng::Value report = game.app().report().build(engine);
+  const std::vector<std::string> gifts = {"Bronze Sword", "Electric Knife", "Hand Axe", "Morning Star"};
+  ASSERT_EQ(firstEquipment.size(), 1u) << "the knight never held a weapon";
+  EXPECT_NE(std::find(gifts.begin(), gifts.end(), firstEquipment[0]), gifts.end()) << firstEquipment[0];
+  EXPECT_EQ(report.find("equipment")->operator[](0).asString(), firstEquipment[0]) << "the gift stays in slot 0";
+  EXPECT_EQ(report.find("signs")->getNumber("used", 0), 1);
+  EXPECT_GE(report.find("killed")->asInt(), 2) << "the meadow's sign waits for two enemies";
+  EXPECT_EQ(report.find("player")->getNumber("maxHp", 0), 100) << "the chord's maximum stats were never used";
 }
 
 }  // namespace
