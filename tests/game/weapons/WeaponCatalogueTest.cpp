@@ -67,6 +67,7 @@ struct Sheet {
   int line = 1;  // shots per volley
   int raw = 1;   // volleys per burst
   bool parallel = false;
+  int angle = 0;  // a bow's lob, degrees
   bool ranged() const { return kind == "Bow" || kind == "Gun"; }
 };
 
@@ -105,7 +106,10 @@ Sheet read(eng::Engine& engine, const eng::GameObject& weapon) {
   for (const game::Blow* w : weapon.getComponentsInChildren<game::Blow>(true)) take("Blow", w->damage, w->rate, 0);
   for (const game::Shield* w : weapon.getComponentsInChildren<game::Shield>(true))
     take("Shield", w->damage, w->rate, w->radius);
-  for (const game::Bow* w : weapon.getComponentsInChildren<game::Bow>(true)) shoot("Bow", *w);
+  for (const game::Bow* w : weapon.getComponentsInChildren<game::Bow>(true)) {
+    shoot("Bow", *w);
+    sheet.angle = w->angle;
+  }
   for (const game::Gun* w : weapon.getComponentsInChildren<game::Gun>(true)) {
     shoot("Gun", *w);
     sheet.raw = w->raw;
@@ -314,6 +318,16 @@ TEST_F(WeaponCatalogueTest, EveryShotABowOrGunFiresIsAShortLivedTriggerWithOneLa
   const eng::SpriteLibrary& sprites = game.app().renderer().sprites();
   const std::set<std::string> names = shotTemplates();
   EXPECT_GE(names.size(), 6u);
+  // A bow turns toward, and checks its muzzle along, the lob at its own angle: its arrows leave at that angle.
+  for (const auto& [name, sheet] : sheets()) {
+    if (sheet.kind != "Bow") continue;
+    eng::GameObject* arrow = game.engine().instantiate(sheet.projectile, {0, -1000});
+    ASSERT_NE(arrow, nullptr) << name;
+    if (const auto* lob = arrow->getComponent<game::useGravityShot>()) {
+      EXPECT_EQ(lob->angle, sheet.angle) << name;
+    }
+    game.engine().destroy(arrow);
+  }
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(game.engine().hasTemplate(name));
@@ -455,7 +469,8 @@ std::map<std::string, Sheet> catalogueSheets() {
   eng::testing::TestGame reader;
   std::map<std::string, Sheet> all;
   for (const auto& entry : AssetRef<game::WeaponDataBase>::find(reader.engine().get<eng::AssetLibrary>(), kDatabase)->Weapon)
-    if (eng::GameObject* weapon = reader.engine().instantiate(entry.name(), {0, 0})) all[entry.name()] = read(reader.engine(), *weapon);
+    if (eng::GameObject* weapon = reader.engine().instantiate(entry.name(), {0, 0}))
+      all[entry.name()] = read(reader.engine(), *weapon);
   return all;
 }
 
@@ -502,7 +517,8 @@ TEST(WeaponCataloguePlayTest, EveryMeleeWeaponTakenInThePlaySceneHurtsAnEnemyBes
     ASSERT_NE(enemy, nullptr);
     // The orbit may first have to bring it within reach. One strike or tick lands per frame at
     // most: the first loss is one roll against the beetle.
-    expectHurtWithin(game, *enemy->getComponent<game::EnemyHealth>(), sheet, 3 * sheet.rate + (sheet.kind == "Blow" ? 12 : 2), 1);
+    const double limit = 3 * sheet.rate + (sheet.kind == "Blow" ? 12 : 2);
+    expectHurtWithin(game, *enemy->getComponent<game::EnemyHealth>(), sheet, limit, 1);
   }
 }
 
@@ -531,10 +547,12 @@ TEST(WeaponCataloguePlayTest, EveryRangedWeaponTakenInThePlaySceneHurtsAnEnemySe
     arm(game, name);
     if (::testing::Test::HasFatalFailure()) return;
     eng::Engine& engine = game.engine();
-    eng::GameObject* enemy = engine.instantiate("StoneBeetle", clearSide(engine, *engine.findWithTag(game::Tags::Player)));
+    const eng::GameObject& player = *engine.findWithTag(game::Tags::Player);
+    eng::GameObject* enemy = engine.instantiate("StoneBeetle", clearSide(engine, player));
     ASSERT_NE(enemy, nullptr);
     enemy->getComponent<game::Walker>()->setEnabled(false);
-    expectHurtWithin(game, *enemy->getComponent<game::EnemyHealth>(), sheet, 3 * sheet.rate + 8, sheet.line * sheet.raw);
+    const game::EnemyHealth& health = *enemy->getComponent<game::EnemyHealth>();
+    expectHurtWithin(game, health, sheet, 3 * sheet.rate + 8, sheet.line * sheet.raw);
   }
 }
 
