@@ -283,7 +283,6 @@ TEST(WeaponCataloguePlayTest, EveryWeaponTakenInThePlaySceneHurtsAnEnemyBesideTh
     eng::GameObject* enemy = engine.instantiate("StoneBeetle", player->position() + Vec2{2.5f, 0.5f});
     ASSERT_NE(enemy, nullptr);
     const game::EnemyHealth& health = *enemy->getComponent<game::EnemyHealth>();
-    const double start = engine.time().time();
     const double limit = 3 * sheet.rate + (sheet.kind == "Blow" ? 12 : 2);  // the orbit may first have to bring it within reach
     ASSERT_TRUE(game.stepUntil([&] { return health.GetHP() < health.max; }, static_cast<int>(limit * 60)))
         << "not hurt within " << limit << " s";
