@@ -16,11 +16,14 @@
 
 namespace bench {
 
-/// Times the parts of each frame: from its start to the end of its last physics step, and from
-/// there to its end.
+/// Times the parts of each frame: from its start to the end of its last physics step (of which
+/// the contact calls, when a physics world is given), and from there to its end.
 class PhaseClock : public eng::System {
  public:
   using Clock = std::chrono::steady_clock;
+  explicit PhaseClock(eng::PhysicsWorld* world = nullptr) : world_(world) {
+    if (world_) world_->takeContactSeconds();
+  }
   void beginFrame() override { start_ = stepsEnd_ = Clock::now(); }
   void fixedStep(double) override { stepsEnd_ = Clock::now(); }
   void endFrame() override {
@@ -28,11 +31,13 @@ class PhaseClock : public eng::System {
     physics.push_back(ms(stepsEnd_ - start_));
     logic.push_back(ms(end - stepsEnd_));
     frame.push_back(ms(end - start_));
+    if (world_) contacts.push_back(world_->takeContactSeconds() * 1000);
   }
-  std::vector<double> physics, logic, frame;
+  std::vector<double> physics, logic, frame, contacts;
 
  private:
   static double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+  eng::PhysicsWorld* world_;
   Clock::time_point start_, stepsEnd_;
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/app/App.h"
+#include "engine/core/Engine.h"
 #include "game/core/GameSetup.h"
 #include "tests/support/TempDir.h"
 
@@ -23,6 +24,13 @@ struct HeadlessGame {
     if (started) app->renderer().setDrawEveryFrame(drawEveryFrame);
   }
   eng::Engine& engine() { return app->engine(); }
+  /// Steps the play scene past its stage's fade-in and answers the player; none when the game
+  /// did not start or has no player.
+  eng::GameObject* playerPastFadeIn() {
+    if (!started) return nullptr;
+    for (int i = 0; i < 180; ++i) engine().step(0);
+    return engine().findWithTag("Player");
+  }
 
   eng::testing::TempDir dir{"orbit-bench"};
   std::unique_ptr<eng::App> app;

@@ -54,16 +54,11 @@ double damageTaken(eng::Engine& engine) {
 
 void BM_MeleeAgainstCrowd(benchmark::State& state) {
   bench::HeadlessGame game("inGame");
-  if (!game.started) {
-    state.SkipWithError("the game did not start");
-    return;
-  }
+  eng::GameObject* player = game.playerPastFadeIn();
   eng::Engine& engine = game.engine();
-  for (int i = 0; i < 180; ++i) engine.step(0);  // past the stage's fade-in
-  eng::GameObject* player = engine.findWithTag("Player");
   eng::GameObject* unit = player ? player->findChild("Unit") : nullptr;
   if (!unit) {
-    state.SkipWithError("no player with a weapon unit");
+    state.SkipWithError("the game did not start with a player and a weapon unit");
     return;
   }
   const int weapons = equip(engine, *unit);

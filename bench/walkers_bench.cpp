@@ -27,15 +27,10 @@ int spawnWalkers(eng::Engine& engine, eng::Vec2 around) {
 
 void BM_WalkersHunting(benchmark::State& state) {
   bench::HeadlessGame game("inGame");
-  if (!game.started) {
-    state.SkipWithError("the game did not start");
-    return;
-  }
+  eng::GameObject* player = game.playerPastFadeIn();
   eng::Engine& engine = game.engine();
-  for (int i = 0; i < 180; ++i) engine.step(0);  // past the stage's fade-in
-  eng::GameObject* player = engine.findWithTag("Player");
   if (!player) {
-    state.SkipWithError("no player");
+    state.SkipWithError("the game did not start with a player");
     return;
   }
   const int made = spawnWalkers(engine, player->position());

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -463,9 +464,17 @@ void PhysicsWorld::fixedStep(double dt) {
   writeBackBodies();
   resolveLimbo();
   stepHandBodies(static_cast<float>(dt));
+  const auto contactsBegin = std::chrono::steady_clock::now();
   dispatchPending();
   dispatchStays();
+  contactSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - contactsBegin).count();
   ++stamp_;
+}
+
+double PhysicsWorld::takeContactSeconds() {
+  const double seconds = contactSeconds_;
+  contactSeconds_ = 0;
+  return seconds;
 }
 
 }  // namespace eng

@@ -42,6 +42,9 @@ class PhysicsWorld : public System {
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
   void fixedStep(double dt) override;
+  /// Seconds of wall time the contact calls (enter, stay and exit of triggers and collisions)
+  /// took since the last call; for benchmarks that split a frame's cost.
+  double takeContactSeconds();
 
   // Settings.
   Vec2 gravity() const;
@@ -210,6 +213,7 @@ class PhysicsWorld : public System {
   std::vector<Event> events_;
   std::vector<PairKey> scratchKeys_;
   std::uint32_t stamp_ = 1;
+  double contactSeconds_ = 0;
   int limboPairs_ = 0;
   bool dispatching_ = false;
 };

@@ -16,9 +16,12 @@ With --weapons-only the chord is never held: the weapons alone clear the way, an
 stops at the first exit sign used.
 
     python3 tools/fullrun/search.py --weapons-only build/orbitknight tests/game/flow/runs/first-stage-by-weapons.txt
+
+With --equip A,B as well, the run starts from a save whose equipment list holds those weapons.
 """
 import json
 import os
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -57,8 +60,21 @@ def lines_for(plan, kill):
     return out
 
 
-def play(game, plan, frames, kill):
+def write_save(folder, equipment):
+    """A save holding only the equipment list, as the game's store writes one."""
+    os.makedirs(folder)
+    with sqlite3.connect(os.path.join(folder, "save.db")) as db:
+        db.execute("CREATE TABLE entries(file TEXT NOT NULL, key TEXT NOT NULL, type TEXT NOT NULL, value,"
+                   " PRIMARY KEY(file, key)) WITHOUT ROWID")
+        db.execute("PRAGMA application_id = %d" % 0x4F524B53)
+        packed = "".join("%d:%s" % (len(name.encode()), name) for name in equipment).encode()
+        db.execute("INSERT INTO entries VALUES('', 'Equipments', 'list', ?)", (packed,))
+
+
+def play(game, plan, frames, kill, equipment):
     with tempfile.TemporaryDirectory() as folder:
+        if equipment:
+            write_save(os.path.join(folder, "data"), equipment)
         recording = os.path.join(folder, "input.txt")
         report = os.path.join(folder, "report.json")
         with open(recording, "w") as f:
@@ -83,8 +99,11 @@ def stuck(history):
 
 
 def main():
-    kill = "--weapons-only" not in sys.argv
-    game, output = [a for a in sys.argv[1:] if a != "--weapons-only"]
+    args = sys.argv[1:]
+    kill = "--weapons-only" not in args
+    equipment = args[args.index("--equip") + 1].split(",") if "--equip" in args else []
+    game, output = [a for i, a in enumerate(args)
+                    if a not in ("--weapons-only", "--equip") and (i == 0 or args[i - 1] != "--equip")]
     plan = []
     history = []  # the progress after each segment, height counted
     dive = -STUCK  # segments left in which height does not count; below 0, segments since
@@ -96,15 +115,17 @@ def main():
                 dive = DIVE
             dive -= 1
             climb = 0 if dive >= 0 else CLIMB
-            scored = list(pool.map(lambda p: (progress(play(game, p, frames, kill), climb), p), pairs))
+            scored = list(pool.map(lambda p: (progress(play(game, p, frames, kill, equipment), climb), p), pairs))
             best, pair = max(scored, key=lambda t: t[0])
             plan.append(pair[len(plan)])
-            history.append(best if climb else progress(play(game, plan, frames, kill)))
+            history.append(best if climb else progress(play(game, plan, frames, kill, equipment)))
             print(len(plan), best, flush=True)
             if best[1] or (not kill and best[0] > 0):
                 break
     with open(output, "w") as f:
         what = "The first stage cleared by weapons alone" if not kill else "A whole run"
+        if equipment:
+            what += ", starting with " + " and ".join(equipment)
         f.write("# %s, found by tools/fullrun/search.py: --seed %d --fixed-dt %s\n" % (what, SEED, FRAME_TIME))
         f.write("\n".join(lines_for(plan, kill)) + "\n")
 

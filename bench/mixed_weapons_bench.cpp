@@ -1,0 +1,156 @@
+// Twelve of the game's weapons, three of each of swords, axes, bows and guns, orbiting the knight
+// on its weapon unit on the first play stage, against 200 of the game's walking enemies, with the
+// shots in flight topped up to 1,000 each frame: headless, one frame per iteration. The weapons
+// pick their nearest targets, strike, lob and fire; the extra shots are the ranged weapons' own
+// projectiles, fired from the knight at enemies of the crowd, so shots bounce, stick, home and
+// fall as the catalogue makes them. The enemies are given hit points enough to last the run, and
+// the knight's health is topped up each frame, so crowd and carrier stay whole. Counters give the
+// median and 99th-percentile frame (targets 2 ms and 4 ms), the median split into the physics
+// steps (of which the contact calls) and the logic after them, and the shots alive.
+//   build/bench/bench_mixed_weapons_bench
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench/Crowd.h"
+#include "bench/HeadlessGame.h"
+#include "game/combat/EnemyHealth.h"
+#include "game/player/PlayerHealthStatus.h"
+#include "game/weapons/Axe.h"
+#include "game/weapons/Bow.h"
+#include "game/weapons/Gun.h"
+#include "game/weapons/InventoryManager.h"
+#include "game/weapons/Projectile.h"
+#include "game/weapons/Shots.h"
+#include "game/weapons/Sword.h"
+#include "game/weapons/Unit.h"
+#include "game/weapons/UnitStatus.h"
+
+namespace {
+
+constexpr int kEnemies = 200;
+constexpr int kEnemyHitPoints = 1000000;
+constexpr int kShots = 1000;
+constexpr int kEachFamily = 3;
+
+/// The weapons the unit carries and the projectiles its ranged ones fire.
+struct Loadout {
+  std::vector<std::string> weapons, projectiles;
+};
+
+/// Three catalogued swords, axes, bows and guns each, told apart by the component their template
+/// makes; empty when the catalogue lacks one of the families.
+Loadout chooseWeapons(eng::Engine& engine) {
+  std::array<std::vector<std::string>, 4> families;
+  Loadout loadout;
+  const auto* inventory = game::InventoryManager::Instance(engine);
+  if (!inventory || !inventory->weaponDatabase) return {};
+  for (const auto& data : inventory->weaponDatabase->Weapon) {
+    if (!data) continue;
+    eng::GameObject* probe = engine.instantiate(data->Prefab, {0, -1000});
+    if (!probe) continue;
+    const int family = probe->getComponent<game::Sword>() ? 0
+                       : probe->getComponent<game::Axe>() ? 1
+                       : probe->getComponent<game::Bow>() ? 2
+                       : probe->getComponent<game::Gun>() ? 3
+                                                          : -1;
+    if (family >= 0 && families[family].size() < kEachFamily) {
+      families[family].push_back(data->Prefab);
+      if (const auto* ranged = probe->getComponent<game::RangedWeapon>()) loadout.projectiles.push_back(ranged->projectile);
+    }
+    engine.destroy(probe);
+  }
+  engine.step(0);
+  for (const auto& family : families) {
+    if (family.size() < kEachFamily) return {};
+    loadout.weapons.insert(loadout.weapons.end(), family.begin(), family.end());
+  }
+  return loadout;
+}
+
+/// Swaps the stage's gift for the loadout, with every slot open; answers how many the unit holds.
+int equip(eng::Engine& engine, eng::GameObject& unitObject, const Loadout& loadout) {
+  auto* unit = unitObject.getComponent<game::Unit>();
+  if (!unit) return 0;
+  for (eng::GameObject* carried : unitObject.children()) engine.destroy(carried);
+  engine.step(0);
+  game::Unit_Status::MAXING();
+  for (const std::string& name : loadout.weapons) unit->Pick(name);
+  engine.step(0);
+  return static_cast<int>(unit->Weapons.size());
+}
+
+int shotsAlive(const eng::Engine& engine) {
+  int alive = 0;
+  engine.forEachWithTag("PlayerBullet", [&](const eng::GameObject&) { ++alive; });
+  return alive;
+}
+
+/// Fires the ranged weapons' projectiles from the knight at enemies of the crowd until `kShots`
+/// are in flight.
+void topUpShots(eng::Engine& engine, const eng::GameObject& player, const Loadout& loadout, std::mt19937& rng) {
+  const std::vector<game::EnemyHealth*> crowd = engine.findObjectsOfType<game::EnemyHealth>();
+  if (crowd.empty() || loadout.projectiles.empty()) return;
+  const game::BulletSide side = game::BulletSide::Of(player.layer());
+  std::uniform_int_distribution<std::size_t> anyEnemy(0, crowd.size() - 1), anyShot(0, loadout.projectiles.size() - 1);
+  for (int alive = shotsAlive(engine); alive < kShots; ++alive) {
+    const eng::Vec2 target = crowd[anyEnemy(rng)]->gameObject().position();
+    const eng::Vec2 muzzle = player.position() + eng::Vec2{0, 1};
+    game::FireProjectile(engine, loadout.projectiles[anyShot(rng)], muzzle, 0, side, 0, target);
+  }
+}
+
+void BM_MixedWeaponsAgainstCrowd(benchmark::State& state) {
+  bench::HeadlessGame game("inGame");
+  eng::GameObject* player = game.playerPastFadeIn();
+  eng::Engine& engine = game.engine();
+  eng::GameObject* unit = player ? player->findChild("Unit") : nullptr;
+  if (!unit) {
+    state.SkipWithError("the game did not start with a player and a weapon unit");
+    return;
+  }
+  const Loadout loadout = chooseWeapons(engine);
+  if (loadout.weapons.empty()) {
+    state.SkipWithError("the catalogue lacks three swords, axes, bows or guns");
+    return;
+  }
+  const int weapons = equip(engine, *unit, loadout);
+  const int enemies = bench::spawnWalkers(engine, player->position(), kEnemies, 15, [](eng::GameObject& made) {
+    if (auto* health = made.getComponent<game::EnemyHealth>()) health->max = kEnemyHitPoints;
+  });
+  std::mt19937 rng(11);
+  for (int i = 0; i < 120; ++i) {  // they land and close in; the sky fills with shots
+    topUpShots(engine, *player, loadout, rng);
+    engine.step(0);
+  }
+  auto& clock = engine.addSystem(std::make_unique<bench::PhaseClock>(engine.get<eng::PhysicsWorld>()));
+  std::vector<double> alive;
+
+  for (auto _ : state) {
+    state.PauseTiming();
+    game::PlayerHealth_Status::MAXING();
+    topUpShots(engine, *player, loadout, rng);
+    alive.push_back(shotsAlive(engine));
+    state.ResumeTiming();
+    engine.step(0);
+  }
+
+  state.counters["weapons"] = weapons;
+  state.counters["enemies"] = enemies;
+  state.counters["shots"] = bench::median(alive);
+  state.counters["frame_ms"] = bench::median(clock.frame);
+  state.counters["p99_ms"] = bench::percentile(clock.frame, 0.99);
+  state.counters["physics_ms"] = bench::median(clock.physics);
+  state.counters["contacts_ms"] = bench::median(clock.contacts);
+  state.counters["logic_ms"] = bench::median(clock.logic);
+  state.SetLabel(engine.find("Stage1A") ? "Stage1A" : "Stage1B");
+}
+BENCHMARK(BM_MixedWeaponsAgainstCrowd)->Unit(benchmark::kMillisecond)->Iterations(600)->Repetitions(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();
