@@ -1,5 +1,6 @@
 #include "engine/audio/ClipField.h"
 #include "game/core/Registration.h"
+#include "game/items/CoinCounter.h"
 #include "game/items/JewelUnit.h"
 #include "game/items/PickupColliders.h"
 #include "game/items/TradeSystemLoad.h"
@@ -33,6 +34,7 @@ void registerItemComponents(eng::ComponentRegistry& registry) {
       .field("healclip", &Medicine::healclip);
   pickupSensor<Coin>(registry, "CoinCollider");
   pickupSensor<Medicine>(registry, "MedicineCollider");
+  registry.add<CoinCounter>("CoinCounter").field("text", &CoinCounter::text);
 }
 
 }  // namespace game
