@@ -2,8 +2,8 @@
 // on its weapon unit on the first play stage, against 200 of the game's walking enemies, with the
 // shots in flight topped up to 1,000 each frame: headless, one frame per iteration. The weapons
 // pick their nearest targets, strike, lob and fire; the extra shots are the ranged weapons' own
-// projectiles, fired from the knight at enemies of the crowd, so shots bounce, stick, home and
-// fall as the catalogue makes them. The enemies are given hit points enough to last the run, and
+// projectiles that do not lodge, fired from the knight at enemies of the crowd, so shots bounce,
+// pass through scenery, home and fall as the catalogue makes them (the bows' own arrows stick). The enemies are given hit points enough to last the run, and
 // the knight's health is topped up each frame, so crowd and carrier stay whole. Counters give the
 // median and 99th-percentile frame (targets 2 ms and 4 ms), the median split into the physics
 // steps (of which the contact calls) and the logic after them, and the shots alive.
@@ -42,6 +42,16 @@ struct Loadout {
   std::vector<std::string> weapons, projectiles;
 };
 
+/// Whether the shot lodges in what it hits. The extra shots leave such ones out: at a thousand
+/// shots a frame, lodged arrows would pile up by the thousand, which no fight comes near.
+bool sticks(eng::Engine& engine, const std::string& projectile) {
+  eng::GameObject* probe = engine.instantiate(projectile, {0, -1000});
+  const auto* shot = probe ? probe->getComponent<game::Projectile>() : nullptr;
+  const bool lodges = shot && shot->stick;
+  if (probe) engine.destroy(probe);
+  return lodges;
+}
+
 /// Three catalogued swords, axes, bows and guns each, told apart by the component their template
 /// makes; empty when the catalogue lacks one of the families.
 Loadout chooseWeapons(eng::Engine& engine) {
@@ -60,7 +70,8 @@ Loadout chooseWeapons(eng::Engine& engine) {
                                                           : -1;
     if (family >= 0 && families[family].size() < kEachFamily) {
       families[family].push_back(data->Prefab);
-      if (const auto* ranged = probe->getComponent<game::RangedWeapon>()) loadout.projectiles.push_back(ranged->projectile);
+      if (const auto* ranged = probe->getComponent<game::RangedWeapon>(); ranged && !sticks(engine, ranged->projectile))
+        loadout.projectiles.push_back(ranged->projectile);
     }
     engine.destroy(probe);
   }

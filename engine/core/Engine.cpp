@@ -198,15 +198,16 @@ void Engine::compactLists() {
 // ---- destruction ---------------------------------------------------------------------
 
 void Engine::flushDestructions() {
+  // The due ones come out in one pass (thousands of shots wait on a timer); a destroy may ask for
+  // more delayed destructions, so they are destroyed after.
   const double now = time_.time();
-  for (std::size_t i = 0; i < delayedDestroy_.size();) {
-    if (now + 1e-6 >= delayedDestroy_[i].at) {
-      destroy(delayedDestroy_[i].object.get());
-      delayedDestroy_.erase(delayedDestroy_.begin() + static_cast<std::ptrdiff_t>(i));
-    } else {
-      ++i;
-    }
-  }
+  std::vector<ObjectRef> due;
+  std::erase_if(delayedDestroy_, [&](const DelayedDestroy& delayed) {
+    if (now + 1e-6 < delayed.at) return false;
+    due.push_back(delayed.object);
+    return true;
+  });
+  for (const ObjectRef& object : due) destroy(object.get());
   // Destroy calls may request more destructions; they are done in the same flush.
   while (!pendingComponentDestroy_.empty() || !pendingDestroy_.empty()) {
     for (std::size_t i = 0; i < pendingComponentDestroy_.size(); ++i)

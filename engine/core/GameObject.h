@@ -157,14 +157,19 @@ class GameObject {
   }
   template <class... P, class... A>
   void deliver(void (Component::*hook)(P...), bool descendants, A&&... args) {
-    if (!activeInHierarchy()) return;
+    if (activeInHierarchy()) deliverActive(hook, descendants, args...);
+  }
+  // The object is active in the hierarchy, so a child is when it is active itself.
+  template <class... P, class... A>
+  void deliverActive(void (Component::*hook)(P...), bool descendants, A&... args) {
     // Receivers may add components or children: index loops over a changing list are safe.
     for (std::size_t i = 0; i < components_.size(); ++i) {
       Component* c = components_[i].get();
       if (!c->destroying_ && c->awoken_) (c->*hook)(args...);
     }
     if (!descendants) return;
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->deliver(hook, true, args...);
+    for (std::size_t i = 0; i < children_.size(); ++i)
+      if (children_[i]->activeSelf_) children_[i]->deliverActive(hook, true, args...);
   }
 
   Engine* engine_;

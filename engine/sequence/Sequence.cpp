@@ -72,6 +72,7 @@ void Scheduler::start(SlotId owner, Sequence sequence) {
   entry->resumePoint = entry->root;
   SequenceEntry& e = *entry;
   entries_.push_back(std::move(entry));
+  byOwner_[key(owner)].push_back(&e);
   resume(e);
 }
 
@@ -117,9 +118,9 @@ void Scheduler::tick(double now, std::uint64_t frame) {
 }
 
 void Scheduler::cancel(SlotId owner) {
-  for (auto& e : entries_)
-    if (e->owner == owner) e->canceled = true;
-  sweep();
+  const auto owned = byOwner_.find(key(owner));
+  if (owned == byOwner_.end()) return;
+  for (SequenceEntry* e : owned->second) e->canceled = true;
 }
 
 void Scheduler::cancelAll() {
@@ -135,11 +136,19 @@ std::size_t Scheduler::liveCount() const {
 
 void Scheduler::sweep() {
   if (depth_ > 0) return;  // a sequence is running: freeing its frame now would be fatal
-  std::erase_if(entries_, [](const std::unique_ptr<SequenceEntry>& e) {
+  std::erase_if(entries_, [this](const std::unique_ptr<SequenceEntry>& e) {
     if (!e->canceled && !e->root.done()) return false;
+    forget(*e);
     e->root.destroy();
     return true;
   });
+}
+
+void Scheduler::forget(const SequenceEntry& entry) {
+  const auto owned = byOwner_.find(key(entry.owner));
+  if (owned == byOwner_.end()) return;
+  std::erase(owned->second, &entry);
+  if (owned->second.empty()) byOwner_.erase(owned);
 }
 
 }  // namespace eng

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -151,7 +152,7 @@ class Scheduler {
   }
   /// Resumes the sequences whose waits are over, then frees finished and cancelled ones.
   void tick(double now, std::uint64_t frame);
-  /// Stops every sequence of the owner; frames are freed when none of them is running.
+  /// Stops every sequence of the owner; their frames are freed at the end of the next tick.
   void cancel(SlotId owner);
   void cancelAll();
   std::size_t liveCount() const;
@@ -164,7 +165,13 @@ class Scheduler {
   bool ready(const detail::SequenceEntry& entry) const;
   void sweep();
 
+  /// A slot as one number, for the owner index.
+  static std::uint64_t key(SlotId id) { return (std::uint64_t{id.generation} << 32) | id.index; }
+  void forget(const detail::SequenceEntry& entry);
+
   std::vector<std::unique_ptr<detail::SequenceEntry>> entries_;
+  // The running sequences of each owner, so stopping one owner's does not walk them all.
+  std::unordered_map<std::uint64_t, std::vector<detail::SequenceEntry*>> byOwner_;
   double now_ = 0;
   std::uint64_t frame_ = 0;
   int depth_ = 0;  // > 0 while a sequence is running: frames must not be freed then

@@ -37,7 +37,8 @@ void Projectile::start() { targetTag_ = CommonClass::GetTargetTag(gameObject().l
 void Projectile::update() {
   if (const eng::GameObject* nearest = CommonClass::Search_Target(&gameObject(), targetTag_))
     target = nearest->position();
-  if (bounces <= 0 && bounces != -1) return;
+  // Only a shot that bounces and reflects needs the surface ahead.
+  if ((bounces <= 0 && bounces != -1) || bouncePower <= -1) return;
   const eng::PhysicsWorld* physics = engine().get<eng::PhysicsWorld>();
   const eng::Rigidbody* body = rigidbody();
   if (!physics || !body) return;
