@@ -200,7 +200,7 @@ TEST_F(FlyingTest, AFishSplashingInKeepsItsHeading) {
 
 TEST_F(FlyingTest, AFishLeapsOutOfTheWaterTowardItsTargetAtTenAndFallsBackKeepingItsIntent) {
   pool({0, -3}, {20, 6});  // its surface at 0
-  target({0, 3});
+  target({0, 1.5f});        // below the top of its leap, so a fish hunting out of water would turn
   game::Fish* f = fish({0, -1}, 3);
   ASSERT_NE(f, nullptr);
   int frame = 0;
@@ -215,7 +215,7 @@ TEST_F(FlyingTest, AFishLeapsOutOfTheWaterTowardItsTargetAtTenAndFallsBackKeepin
     highest = std::max(highest, f->gameObject().position().y);
     EXPECT_EQ(f->intent(), (Vec2{0, 1}));
   }
-  EXPECT_GT(highest, 2) << "a leap, not a bob";
+  EXPECT_GT(highest, 2) << "a leap over the target, not a bob";
   EXPECT_TRUE(f->inWater()) << "gravity brought it back";
 }
 
