@@ -6,7 +6,9 @@
 #include "tools/artgen/FlyingEnemies.h"
 #include "tools/artgen/Icons.h"
 #include "tools/artgen/Interface.h"
+#include "tools/artgen/Loot.h"
 #include "tools/artgen/Player.h"
+#include "tools/artgen/RangedWeapons.h"
 #include "tools/artgen/Sandbox.h"
 #include "tools/artgen/Signs.h"
 #include "tools/artgen/Tiles.h"
@@ -28,6 +30,8 @@ int main(int argc, char** argv) {
   if (!artgen::drawSigns(argv[1])) return 1;
   if (!artgen::drawWeaponBar(argv[1])) return 1;
   if (!artgen::drawWeapons(argv[1])) return 1;
+  if (!artgen::drawRangedWeapons(argv[1])) return 1;
+  if (!artgen::drawLoot(argv[1])) return 1;
   std::printf("sprites written to %s\n", argv[1]);
   return 0;
 }

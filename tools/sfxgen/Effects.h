@@ -22,7 +22,8 @@ struct Effect {
 
 /// The game's effects: hit, swing, shot, coin, pickup, heal, jump, splash, explosion, zap,
 /// door, sign_open, balloon_pop, purchase and refusal, the weapons' sword_swish, axe_chop, blow_thud,
-/// shield_open, bullet_cut and weapon_pickup, and the enemies' deaths: squelch, croak, grunt and
+/// shield_open, bullet_cut and weapon_pickup, the ranged weapons' bow_twang, gun_bang, scatter_blast,
+/// water_gulp, ember_whoosh, fly_buzz and magic_zap, and the enemies' deaths: squelch, croak, grunt and
 /// crunch.
 const std::vector<Effect>& effectCatalogue();
 

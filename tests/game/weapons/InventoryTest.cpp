@@ -74,9 +74,9 @@ class InventoryTest : public WeaponTest {};
 
 // The inventory migrates the saved list when it is made, before the unit reads it.
 TEST_F(InventoryTest, ANewInventoryTakesTheMigratedListAndTheUnitRestoresIt) {
-  start({"Lightning Bow", "Weapon A"});
-  EXPECT_EQ(store().getStringList("Equipments", {}), (Names{"Electric Bow", "Weapon A"}));
-  EXPECT_EQ(carried(), Names{"Weapon A"}) << "only known kinds are carried";
+  start({"Lightning Bow", "Weapon A", "Old Lance"});
+  EXPECT_EQ(store().getStringList("Equipments", {}), (Names{"Electric Bow", "Weapon A", "Old Lance"}));
+  EXPECT_EQ(carried(), (Names{"Electric Bow", "Weapon A"})) << "the renamed bow is the game's; unknown kinds are skipped";
 }
 
 TEST_F(InventoryTest, KindsAreFoundByTheirExactName) {

@@ -1,7 +1,9 @@
 // The weapon catalogue as the game ships it: every kind of the database "Weapons" is one name for
-// its data, its template and its pickups, loads without a word, and is a working melee weapon; the
-// gift list and the stages' placed pickups name catalogued kinds only; and each kind, taken from a
-// pickup by the knight in the play scene, hurts an enemy beside him within a few intervals.
+// its data, its template and its pickups, loads without a word, and is a working melee or ranged
+// weapon; every shot a bow or gun fires is a short-lived trigger with one launch and one turning
+// rule, and lobbed shots come down on their aim; the gift list and the stages' placed pickups
+// name catalogued kinds only; and each kind, taken from a pickup by the knight in the play
+// scene, hurts an enemy beside him (melee) or some way off (ranged) within a few intervals.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,15 +23,26 @@
 #include "game/combat/EnemyHealth.h"
 #include "game/core/RunFlow.h"
 #include "game/core/Vocabulary.h"
+#include "game/enemies/Walker.h"
 #include "game/flow/StageData.h"
 #include "game/weapons/Axe.h"
 #include "game/weapons/Blow.h"
+#include "game/weapons/Bow.h"
+#include "game/weapons/DestroybyTime.h"
 #include "game/weapons/DroppedItem.h"
+#include "game/weapons/FallingShot.h"
 #include "game/weapons/GifttheWeapon.h"
+#include "game/weapons/Gun.h"
 #include "game/weapons/InventoryManager.h"
+#include "game/weapons/Projectile.h"
 #include "game/weapons/Shield.h"
+#include "game/weapons/ShotRotation.h"
+#include "game/weapons/Shots.h"
+#include "game/weapons/StickByHit.h"
+#include "game/weapons/StraightShot.h"
 #include "game/weapons/Sword.h"
 #include "game/weapons/Unit.h"
+#include "game/weapons/UseGravityShot.h"
 #include "tests/support/ProblemLog.h"
 #include "tests/support/TestGame.h"
 
@@ -43,16 +56,33 @@ constexpr const char* kDatabase = "Weapons";
 /// What one weapon template holds, read from an instance of it.
 struct Sheet {
   std::string name;
-  int weaponComponents = 0;  // Sword, Axe, Blow and Shield components in the whole tree
+  int weaponComponents = 0;  // Sword, Axe, Blow, Shield, Bow and Gun components in the whole tree
   std::string kind;
-  game::IntMinMax damage;
-  float rate = 0;   // seconds between strikes or damage ticks
-  float reach = 0;  // a sword's or axe's distance, a shield's radius; a blow reaches what it touches
+  game::IntMinMax damage;  // a ranged weapon's: one shot's
+  float rate = 0;   // seconds between strikes, damage ticks or volleys
+  float reach = 0;  // a sword's, axe's, bow's or gun's distance, a shield's radius; a blow reaches what it touches
   bool rightOnly = false;
+  // Ranged weapons only.
+  std::string projectile;
+  int line = 1;  // shots per volley
+  int raw = 1;   // volleys per burst
+  bool parallel = false;
+  int angle = 0;  // a bow's lob, degrees
+  bool ranged() const { return kind == "Bow" || kind == "Gun"; }
 };
 
+/// The damage of one shot of the template, read from a short-lived instance; 0-0 when it is none.
+game::IntMinMax shotDamage(eng::Engine& engine, const std::string& projectile) {
+  game::IntMinMax damage{0, 0, game::Element::Type::None};
+  if (eng::GameObject* shot = engine.instantiate(projectile, {0, -1000})) {
+    if (const auto* p = shot->getComponent<game::Projectile>()) damage = p->damage;
+    engine.destroy(shot);
+  }
+  return damage;
+}
+
 /// Reads the single weapon component of the instance (the last one found when there are more).
-Sheet read(const eng::GameObject& weapon) {
+Sheet read(eng::Engine& engine, const eng::GameObject& weapon) {
   Sheet sheet;
   sheet.name = weapon.name();
   auto take = [&](const char* kind, const game::IntMinMax& damage, float rate, float reach) {
@@ -61,6 +91,11 @@ Sheet read(const eng::GameObject& weapon) {
     sheet.damage = damage;
     sheet.rate = rate;
     sheet.reach = reach;
+  };
+  auto shoot = [&](const char* kind, const game::RangedWeapon& w) {
+    take(kind, shotDamage(engine, w.projectile), w.rate, static_cast<float>(w.distance));
+    sheet.projectile = w.projectile;
+    sheet.line = w.line;
   };
   for (const game::Sword* w : weapon.getComponentsInChildren<game::Sword>(true)) {
     take("Sword", w->damage, w->rate, static_cast<float>(w->distance));
@@ -71,6 +106,15 @@ Sheet read(const eng::GameObject& weapon) {
   for (const game::Blow* w : weapon.getComponentsInChildren<game::Blow>(true)) take("Blow", w->damage, w->rate, 0);
   for (const game::Shield* w : weapon.getComponentsInChildren<game::Shield>(true))
     take("Shield", w->damage, w->rate, w->radius);
+  for (const game::Bow* w : weapon.getComponentsInChildren<game::Bow>(true)) {
+    shoot("Bow", *w);
+    sheet.angle = w->angle;
+  }
+  for (const game::Gun* w : weapon.getComponentsInChildren<game::Gun>(true)) {
+    shoot("Gun", *w);
+    sheet.raw = w->raw;
+    sheet.parallel = w->lineDif != eng::Vec2{};
+  }
   return sheet;
 }
 
@@ -98,12 +142,41 @@ void expectKindParts(const eng::GameObject& weapon, const Sheet& sheet, const en
     EXPECT_GT(shield->duration, 0);
     EXPECT_GT(shield->time, 0);
   }
+  if (const auto* gun = weapon.getComponent<game::Gun>()) {
+    EXPECT_GE(gun->raw, 1) << "volleys in one burst";
+    EXPECT_GT(gun->rawTime, 0);
+  }
+  if (const auto* shooter = weapon.getComponent<game::RangedWeapon>()) {
+    EXPECT_GE(shooter->line, 1) << "shots in one volley";
+    EXPECT_TRUE(shooter->sound) << "a firing sound";
+  }
   EXPECT_GE(sheet.damage.min, 1);
   EXPECT_LE(sheet.damage.min, sheet.damage.max);
   EXPECT_GT(sheet.rate, 0);
   if (sheet.kind != "Blow") {
     EXPECT_GT(sheet.reach, 0);
   }
+}
+
+/// How a shot template moves and turns, read from an instance of it.
+struct ShotSheet {
+  int launches = 0;  // StraightShot, useGravityShot and FallingShot components
+  int turns = 0;     // SpinRot, ForwardRot and NoRot components
+  bool homes = false, speedsUp = false, lobbed = false, falls = false;
+};
+
+ShotSheet readShot(const eng::GameObject& shot) {
+  ShotSheet sheet;
+  if (const auto* straight = shot.getComponent<game::StraightShot>()) {
+    ++sheet.launches;
+    sheet.homes = straight->FollowPower > 0;
+    sheet.speedsUp = straight->thrust > 0;
+  }
+  if (shot.getComponent<game::useGravityShot>()) ++sheet.launches, sheet.lobbed = true;
+  if (shot.getComponent<game::FallingShot>()) ++sheet.launches, sheet.falls = true;
+  sheet.turns = (shot.getComponent<game::SpinRot>() ? 1 : 0) + (shot.getComponent<game::ForwardRot>() ? 1 : 0) +
+                (shot.getComponent<game::NoRot>() ? 1 : 0);
+  return sheet;
 }
 
 /// The stage manager's movement range, open wide, for stages built without one.
@@ -132,11 +205,19 @@ class WeaponCatalogueTest : public ::testing::Test {
     for (const std::string& name : catalogued()) {
       eng::GameObject* weapon = game.engine().instantiate(name, {0, 0});
       if (weapon == nullptr) continue;
-      out[name] = read(*weapon);
+      out[name] = read(game.engine(), *weapon);
       game.engine().destroy(weapon);
     }
     game.step();
     return out;
+  }
+
+  /// The projectile templates the catalogue's bows and guns fire, each once.
+  std::set<std::string> shotTemplates() {
+    std::set<std::string> names;
+    for (const auto& [name, sheet] : sheets())
+      if (sheet.ranged()) names.insert(sheet.projectile);
+    return names;
   }
 
   eng::testing::TestGame game;
@@ -173,7 +254,7 @@ TEST_F(WeaponCatalogueTest, EveryWeaponOfTheDatabaseIsOneNameForItsDataTemplateA
     const auto* look = weapon->getComponent<eng::SpriteRenderer>();
     ASSERT_NE(look, nullptr) << "the weapon's own sprite renderer";
     EXPECT_TRUE(sprites.contains(look->spriteName())) << look->spriteName();
-    const Sheet sheet = read(*weapon);
+    const Sheet sheet = read(game.engine(), *weapon);
     EXPECT_EQ(sheet.weaponComponents, 1);
     expectKindParts(*weapon, sheet, sprites);
     game.engine().destroy(weapon);
@@ -182,18 +263,146 @@ TEST_F(WeaponCatalogueTest, EveryWeaponOfTheDatabaseIsOneNameForItsDataTemplateA
   EXPECT_EQ(log.first(), "");
 }
 
-TEST_F(WeaponCatalogueTest, TheCatalogueHasTenKindsOrMoreOfEveryMeleeFamilyAndElementWithTheRenamedKnife) {
+TEST_F(WeaponCatalogueTest, TheCatalogueHasTwentyKindsOrMoreOfEveryFamilySpreadShotAndElementWithTheRenamedKinds) {
   const std::map<std::string, Sheet> all = sheets();
-  EXPECT_GE(all.size(), 10u);
-  EXPECT_EQ(all.count("Electric Knife"), 1u) << "old saves' \"Lightning Knife\" is renamed to it";
+  EXPECT_GE(all.size(), 20u);
+  // Old saves' "Lightning Knife", "Lightning Bow" and "Botfly Ring" are renamed to them.
+  ASSERT_EQ(all.count("Electric Knife"), 1u);
+  ASSERT_EQ(all.count("Electric Bow"), 1u);
+  ASSERT_EQ(all.count("Botfly's Hope"), 1u);
+  EXPECT_EQ(all.at("Electric Bow").kind, "Bow");
+  EXPECT_EQ(all.at("Electric Bow").damage.element, game::Element::Type::Electric);
+  EXPECT_EQ(all.at("Botfly's Hope").kind, "Gun");
+
   std::map<std::string, int> kinds;
   std::set<game::Element::Type> elements;
   for (const auto& [name, sheet] : all) {
     ++kinds[sheet.kind == "Sword" && sheet.rightOnly ? "RightOnly sword" : sheet.kind];
+    if (sheet.kind == "Bow") ++kinds["Bow of " + std::to_string(sheet.line)];
+    if (sheet.kind == "Gun" && sheet.line > 1) ++kinds[sheet.parallel ? "Gun in lines" : "Gun in a fan"];
+    if (sheet.kind == "Gun" && sheet.raw > 1) ++kinds["Gun in bursts"];
     elements.insert(sheet.damage.element);
   }
-  for (const char* kind : {"Sword", "RightOnly sword", "Axe", "Blow", "Shield"}) EXPECT_GE(kinds[kind], 1) << kind;
+  for (const char* kind : {"Sword", "RightOnly sword", "Axe", "Blow", "Shield", "Bow", "Gun", "Bow of 1", "Bow of 3",
+                           "Bow of 5", "Gun in a fan", "Gun in lines", "Gun in bursts"})
+    EXPECT_GE(kinds[kind], 1) << kind;
   EXPECT_EQ(elements.size(), 6u) << "every element, and none, on some weapon";
+
+  std::map<std::string, int> shots;
+  for (const std::string& name : shotTemplates()) {
+    eng::GameObject* shot = game.engine().instantiate(name, {0, -1000});
+    ASSERT_NE(shot, nullptr) << name;
+    const game::Projectile& p = *shot->getComponent<game::Projectile>();
+    const ShotSheet motion = readShot(*shot);
+    shots["bouncing"] += p.bounces != 0 && p.bouncePower > -1;
+    shots["sticking"] += p.stick;
+    shots["ignoring scenery"] += p.ignoreObject;
+    shots["homing"] += motion.homes;
+    shots["speeding up"] += motion.speedsUp;
+    shots["lobbed"] += motion.lobbed;
+    shots["falling"] += motion.falls;
+    game.engine().destroy(shot);
+  }
+  for (const char* kind : {"bouncing", "sticking", "ignoring scenery", "homing", "speeding up", "lobbed", "falling"})
+    EXPECT_GE(shots[kind], 1) << kind;
+  eng::GameObject* fly = game.engine().instantiate(all.at("Botfly's Hope").projectile, {0, -1000});
+  ASSERT_NE(fly, nullptr);
+  EXPECT_TRUE(readShot(*fly).homes) << "the botfly's hope fires homing shots";
+  game.engine().destroy(fly);
+}
+
+// A Projectile adds a DestroybyTime of 10 s where a template has none: a lifetime of the template's
+// own is one it chose. A sticking shot's lodged template carries what ticks in the victim.
+TEST_F(WeaponCatalogueTest, EveryShotABowOrGunFiresIsAShortLivedTriggerWithOneLaunchAndOneTurningRule) {
+  eng::testing::ProblemLog log;
+  const eng::SpriteLibrary& sprites = game.app().renderer().sprites();
+  const std::set<std::string> names = shotTemplates();
+  EXPECT_GE(names.size(), 6u);
+  // A bow turns toward, and checks its muzzle along, the lob at its own angle: its arrows leave at that angle.
+  for (const auto& [name, sheet] : sheets()) {
+    if (sheet.kind != "Bow") continue;
+    eng::GameObject* arrow = game.engine().instantiate(sheet.projectile, {0, -1000});
+    ASSERT_NE(arrow, nullptr) << name;
+    if (const auto* lob = arrow->getComponent<game::useGravityShot>()) {
+      EXPECT_EQ(lob->angle, sheet.angle) << name;
+    }
+    game.engine().destroy(arrow);
+  }
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(game.engine().hasTemplate(name));
+    eng::GameObject* shot = game.engine().instantiate(name, {0, -1000});
+    ASSERT_NE(shot, nullptr);
+    const auto* projectile = shot->getComponent<game::Projectile>();
+    ASSERT_NE(projectile, nullptr);
+    const auto* life = shot->getComponent<game::DestroybyTime>();
+    ASSERT_NE(life, nullptr);
+    EXPECT_GT(life->lifetime, 0);
+    EXPECT_LE(life->lifetime, 5) << "its own lifetime, a few seconds";
+    const ShotSheet motion = readShot(*shot);
+    EXPECT_EQ(motion.launches, 1) << "one of StraightShot, useGravityShot, FallingShot";
+    EXPECT_EQ(motion.turns, 1) << "one of SpinRot, ForwardRot, NoRot";
+
+    const eng::Rigidbody* body = projectile->rigidbody();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->bodyType(), eng::BodyType::Dynamic);
+    EXPECT_TRUE(body->isHandMoved()) << "all its colliders are triggers, so the world moves it as a shot";
+    EXPECT_EQ(body->gravityScale(), motion.lobbed ? 1.0f : 0.0f) << "only a lob falls under gravity";
+    const std::vector<eng::Collider*> colliders = shot->getComponentsInChildren<eng::Collider>(true);
+    EXPECT_FALSE(colliders.empty());
+    for (const eng::Collider* collider : colliders) EXPECT_TRUE(collider->isTrigger());
+
+    const auto* look = shot->getComponent<eng::SpriteRenderer>();
+    ASSERT_NE(look, nullptr);
+    EXPECT_TRUE(sprites.contains(look->spriteName())) << look->spriteName();
+    EXPECT_EQ(life->spRen.get(), look) << "the sprite fades at the end";
+    EXPECT_GE(projectile->damage.min, 1);
+    EXPECT_LE(projectile->damage.min, projectile->damage.max);
+    if (projectile->stick) {
+      ASSERT_TRUE(game.engine().hasTemplate(projectile->stickPrefab)) << projectile->stickPrefab;
+      eng::GameObject* lodged = game.engine().instantiate(projectile->stickPrefab, {0, -1000});
+      const auto* ticks = lodged->getComponent<game::StickByHit>();
+      ASSERT_NE(ticks, nullptr);
+      EXPECT_GE(ticks->Damage.min, 1);
+      EXPECT_GT(ticks->Interval, 0);
+      EXPECT_GT(ticks->Lifetime, ticks->Interval);
+      game.engine().destroy(lodged);
+    }
+    game.engine().destroy(shot);
+    game.step();
+  }
+  EXPECT_EQ(log.first(), "");
+}
+
+// A lob's launch is an impulse, so its template's mass decides its speed: with a tiny trigger
+// circle's own mass it would fly some thirty times too fast and far over its aim.
+TEST_F(WeaponCatalogueTest, EveryLobbedShotComesDownOnItsAimNearAndFarAboveAndBelow) {
+  const eng::Vec2 aims[] = {{4, 0}, {10, 0}, {8, -4}, {7, 3}, {-9, 1}};  // from the shooter
+  int lobs = 0;
+  for (const std::string& name : shotTemplates()) {
+    eng::GameObject* probe = game.engine().instantiate(name, {0, -1000});
+    const bool lobbed = readShot(*probe).lobbed;
+    game.engine().destroy(probe);
+    if (!lobbed) continue;
+    ++lobs;
+    for (const eng::Vec2 aim : aims) {
+      SCOPED_TRACE(name + " aimed at " + std::to_string(aim.x) + ", " + std::to_string(aim.y));
+      const eng::Vec2 from{0, 100};
+      const game::Projectile* shot = game::FireProjectile(game.engine(), name, from, 0,
+                                                          game::BulletSide::Of(game::Layers::Player), 0, from + aim);
+      ASSERT_NE(shot, nullptr);
+      const eng::ObjectRef flying = shot->gameObject().ref();
+      float nearest = aim.length();
+      for (int frame = 0; frame < 240 && flying; ++frame) {
+        game.step();
+        if (flying) nearest = std::min(nearest, eng::Vec2::distance(flying->position(), from + aim));
+      }
+      EXPECT_LT(nearest, 1.0f) << "it lands within the spread of its aim";
+      if (flying) game.engine().destroy(flying.get());
+      game.step();
+    }
+  }
+  EXPECT_GE(lobs, 1);
 }
 
 // Against the weakest enemy at the lowest roll, so a starter never needs more than a few strikes.
@@ -219,7 +428,7 @@ TEST_F(WeaponCatalogueTest, TheGiftListNamesAFewCataloguedStartersThatKillAGreen
 
 // Built without a player, so the pickups fall where they were put; each must come to rest on a
 // floor inside the movement range, where the knight can walk or jump to it.
-TEST_F(WeaponCatalogueTest, EveryPlayLayoutPlacesTwoOrThreeCataloguedPickupsOnAFloorAndTheHubNone) {
+TEST_F(WeaponCatalogueTest, EveryPlayLayoutPlacesTwoToFiveCataloguedPickupsOnAFloorAndTheHubNone) {
   eng::Engine& engine = game.engine();
   eng::GameObject* services = engine.createObject("Services");
   services->addComponent<OpenRange>();
@@ -239,7 +448,7 @@ TEST_F(WeaponCatalogueTest, EveryPlayLayoutPlacesTwoOrThreeCataloguedPickupsOnAF
         game.stepSeconds(2);
         const std::vector<game::DroppedItem*> pickups = built->getComponentsInChildren<game::DroppedItem>(true);
         EXPECT_GE(pickups.size(), play ? 2u : 0u);
-        EXPECT_LE(pickups.size(), play ? 3u : 0u);
+        EXPECT_LE(pickups.size(), play ? 5u : 0u);
         for (const game::DroppedItem* pickup : pickups) {
           const Vec2 at = pickup->gameObject().position();
           SCOPED_TRACE(pickup->Name + " near x " + std::to_string(at.x));
@@ -255,44 +464,95 @@ TEST_F(WeaponCatalogueTest, EveryPlayLayoutPlacesTwoOrThreeCataloguedPickupsOnAF
   }
 }
 
-// The whole road of a weapon: a placed pickup at the knight's feet in the play scene, taken into
-// his unit, fighting from the knight's side and hurting the enemy beside him.
-TEST(WeaponCataloguePlayTest, EveryWeaponTakenInThePlaySceneHurtsAnEnemyBesideTheKnightWithinAFewIntervals) {
-  std::set<std::string> names;
+/// Every kind of the database, by name, with its sheet.
+std::map<std::string, Sheet> catalogueSheets() {
+  eng::testing::TestGame reader;
   std::map<std::string, Sheet> all;
-  {
-    eng::testing::TestGame reader;
-    for (const auto& entry : AssetRef<game::WeaponDataBase>::find(reader.engine().get<eng::AssetLibrary>(), kDatabase)->Weapon)
-      names.insert(entry.name());
-  }
-  for (const std::string& name : names) {
+  for (const auto& entry : AssetRef<game::WeaponDataBase>::find(reader.engine().get<eng::AssetLibrary>(), kDatabase)->Weapon)
+    if (eng::GameObject* weapon = reader.engine().instantiate(entry.name(), {0, 0}))
+      all[entry.name()] = read(reader.engine(), *weapon);
+  return all;
+}
+
+/// The whole road of a weapon: the play scene's first stage, faded in, with no enemy about; a
+/// placed pickup at the knight's feet, taken into his unit, the only weapon he holds, fighting
+/// from his side.
+void arm(eng::testing::TestGame& game, const std::string& name) {
+  eng::Engine& engine = game.engine();
+  engine.findObjectOfType<game::GifttheWeapon>()->weaponList.clear();  // only the weapon under test
+  game.stepSeconds(3);
+  engine.forEachWithTag(game::Tags::Enemy, [&](eng::GameObject& enemy) { engine.destroy(&enemy); });
+  eng::GameObject* player = engine.findWithTag(game::Tags::Player);
+  ASSERT_NE(player, nullptr);
+  engine.instantiate("DroppedItem", player->position())->getComponent<game::DroppedItem>()->SetWeapon(name, true);
+  const game::Unit& unit = *player->findChild("Unit")->getComponent<game::Unit>();
+  ASSERT_TRUE(game.stepUntil([&] { return unit.Weapons.size() == 1; }, 30)) << "the knight takes the pickup";
+  EXPECT_EQ(unit.Weapons[0]->name(), name);
+  EXPECT_EQ(unit.Weapons[0]->layer(), game::Layers::Player);
+}
+
+/// Steps until the enemy is first hurt, at most `limit` seconds, and checks that loss: at least one
+/// lowest roll against it, at most `hits` highest ones landing in that frame.
+void expectHurtWithin(eng::testing::TestGame& game, const game::EnemyHealth& health, const Sheet& sheet, double limit,
+                      int hits) {
+  ASSERT_TRUE(game.stepUntil([&] { return health.GetHP() < health.max; }, static_cast<int>(limit * 60)))
+      << "not hurt within " << limit << " s";
+  auto roll = [&](int value) {
+    return game::Element::Apply(game.engine().random(), {value, value, sheet.damage.element}, health.resistance);
+  };
+  const int lost = health.max - health.GetHP();
+  EXPECT_GE(lost, roll(sheet.damage.min));
+  EXPECT_LE(lost, hits * roll(sheet.damage.max));
+}
+
+TEST(WeaponCataloguePlayTest, EveryMeleeWeaponTakenInThePlaySceneHurtsAnEnemyBesideTheKnightWithinAFewIntervals) {
+  for (const auto& [name, sheet] : catalogueSheets()) {
+    if (sheet.ranged()) continue;
     SCOPED_TRACE(name);
     eng::testing::TestGame game({.scene = "inGame"});
-    eng::Engine& engine = game.engine();
-    engine.findObjectOfType<game::GifttheWeapon>()->weaponList.clear();  // only the weapon under test
-    game.stepSeconds(3);  // the first stage is in and faded in
-    engine.forEachWithTag(game::Tags::Enemy, [&](eng::GameObject& enemy) { engine.destroy(&enemy); });
-    eng::GameObject* player = engine.findWithTag(game::Tags::Player);
-    ASSERT_NE(player, nullptr);
-    engine.instantiate("DroppedItem", player->position())->getComponent<game::DroppedItem>()->SetWeapon(name, true);
-    const game::Unit& unit = *player->findChild("Unit")->getComponent<game::Unit>();
-    ASSERT_TRUE(game.stepUntil([&] { return unit.Weapons.size() == 1; }, 30)) << "the knight takes the pickup";
-    const Sheet sheet = read(*unit.Weapons[0]);
-    EXPECT_EQ(unit.Weapons[0]->layer(), game::Layers::Player);
-
-    eng::GameObject* enemy = engine.instantiate("StoneBeetle", player->position() + Vec2{2.5f, 0.5f});
+    arm(game, name);
+    if (::testing::Test::HasFatalFailure()) return;
+    const eng::GameObject& player = *game.engine().findWithTag(game::Tags::Player);
+    eng::GameObject* enemy = game.engine().instantiate("StoneBeetle", player.position() + Vec2{2.5f, 0.5f});
     ASSERT_NE(enemy, nullptr);
+    // The orbit may first have to bring it within reach. One strike or tick lands per frame at
+    // most: the first loss is one roll against the beetle.
+    const double limit = 3 * sheet.rate + (sheet.kind == "Blow" ? 12 : 2);
+    expectHurtWithin(game, *enemy->getComponent<game::EnemyHealth>(), sheet, limit, 1);
+  }
+}
+
+/// Seven units to one side of the knight's chest, with nothing solid on the way and a floor
+/// below, where a beetle stands within every ranged weapon's reach.
+Vec2 clearSide(eng::Engine& engine, const eng::GameObject& player) {
+  const eng::PhysicsWorld& physics = *engine.get<eng::PhysicsWorld>();
+  const std::uint32_t ground = eng::layerBit(game::Layers::Ground);
+  const Vec2 chest = player.position() + Vec2{0, 0.5f};
+  for (const float side : {-1.0f, 1.0f}) {
+    const Vec2 there = chest + Vec2{7 * side, 0};
+    if (!physics.raycast(chest, {side, 0}, 7, ground) && physics.raycast(there, {0, -1}, 3, ground)) return there;
+  }
+  ADD_FAILURE() << "no open floor seven units to either side of the knight";
+  return chest;
+}
+
+// Held still beyond a melee weapon's reach, the beetle must be hurt by what the weapon fires: a
+// volley, or a burst, may land in one frame. A weapon holds fire while its orbit has it under the
+// floor, which can take half a turn of the unit (6 s) before its first shot.
+TEST(WeaponCataloguePlayTest, EveryRangedWeaponTakenInThePlaySceneHurtsAnEnemySevenUnitsOffWithinAFewIntervals) {
+  for (const auto& [name, sheet] : catalogueSheets()) {
+    if (!sheet.ranged()) continue;
+    SCOPED_TRACE(name);
+    eng::testing::TestGame game({.scene = "inGame"});
+    arm(game, name);
+    if (::testing::Test::HasFatalFailure()) return;
+    eng::Engine& engine = game.engine();
+    const eng::GameObject& player = *engine.findWithTag(game::Tags::Player);
+    eng::GameObject* enemy = engine.instantiate("StoneBeetle", clearSide(engine, player));
+    ASSERT_NE(enemy, nullptr);
+    enemy->getComponent<game::Walker>()->setEnabled(false);
     const game::EnemyHealth& health = *enemy->getComponent<game::EnemyHealth>();
-    const double limit = 3 * sheet.rate + (sheet.kind == "Blow" ? 12 : 2);  // the orbit may first have to bring it within reach
-    ASSERT_TRUE(game.stepUntil([&] { return health.GetHP() < health.max; }, static_cast<int>(limit * 60)))
-        << "not hurt within " << limit << " s";
-    // One strike or tick lands per frame at most: the first loss is one roll against the beetle.
-    auto roll = [&](int value) {
-      return game::Element::Apply(engine.random(), {value, value, sheet.damage.element}, health.resistance);
-    };
-    const int lost = health.max - health.GetHP();
-    EXPECT_GE(lost, roll(sheet.damage.min));
-    EXPECT_LE(lost, roll(sheet.damage.max));
+    expectHurtWithin(game, health, sheet, 3 * sheet.rate + 8, sheet.line * sheet.raw);
   }
 }
 

@@ -25,8 +25,9 @@ TEST(Effects, TheCatalogueHasEveryEffectOnce) {
   EXPECT_EQ(names, (std::multiset<std::string>{"hit", "swing", "shot", "coin", "pickup", "heal", "jump", "splash",
                                                "explosion", "zap", "door", "sign_open", "balloon_pop", "purchase",
                                                "refusal", "sword_swish", "axe_chop", "blow_thud", "shield_open",
-                                               "bullet_cut", "weapon_pickup", "squelch", "croak", "grunt",
-                                               "crunch"}));
+                                               "bullet_cut", "weapon_pickup", "bow_twang", "gun_bang",
+                                               "scatter_blast", "water_gulp", "ember_whoosh", "fly_buzz", "magic_zap",
+                                               "squelch", "croak", "grunt", "crunch"}));
 }
 
 TEST(Effects, EachIsShortPeaksBelowFullScaleAndEndsInSilence) {
