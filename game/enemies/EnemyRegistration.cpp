@@ -1,10 +1,15 @@
 #include "game/combat/CombatFields.h"
 #include "game/core/Registration.h"
+#include "game/enemies/Bomber.h"
+#include "game/enemies/BotFly.h"
 #include "game/enemies/Drop.h"
 #include "game/enemies/DropFields.h"
 #include "game/enemies/DropJewel.h"
+#include "game/enemies/Fish.h"
+#include "game/enemies/Flier.h"
 #include "game/enemies/Hopper.h"
 #include "game/enemies/Jumper.h"
+#include "game/enemies/Look.h"
 #include "game/enemies/Sniper.h"
 #include "game/enemies/Tardy.h"
 
@@ -21,6 +26,15 @@ eng::TypeBuilder<T> leaper(eng::TypeBuilder<T> type) {
       .template field<float>("stability", &T::stability);
 }
 
+// The flying kinds' designer fields.
+template <class T>
+eng::TypeBuilder<T> flier(eng::TypeBuilder<T> type) {
+  return type.template field<int>("FlyingHeight", &T::FlyingHeight)
+      .template field<int>("FightDistance", &T::FightDistance)
+      .template field<int>("MoveSpeed", &T::MoveSpeed)
+      .template field<float>("stability", &T::stability);
+}
+
 }  // namespace
 
 void registerEnemyComponents(eng::ComponentRegistry& registry) {
@@ -31,6 +45,14 @@ void registerEnemyComponents(eng::ComponentRegistry& registry) {
       .field<int>("distance", &Tardy::distance)
       .field<int>("speed", &Tardy::speed)
       .field<float>("stability", &Tardy::stability);
+  flier(registry.add<Flier>("Flier"));
+  flier(registry.add<Bomber>("Bomber"));
+  flier(registry.add<BotFly>("BotFly")).field("forwardRot", &BotFly::forwardRot).field("ignoreObject", &BotFly::ignoreObject);
+  registry.add<Fish>("Fish")
+      .field<int>("Speed", &Fish::Speed)
+      .field<int>("Distance", &Fish::Distance)
+      .field<float>("stability", &Fish::stability);
+  registry.add<Look>("Look");
 
   // Loot.
   registry.add<Drop>("Drop")

@@ -6,18 +6,11 @@
 // `stability` lets through, becomes the body's velocity, 70 % of it in water, and the body is
 // kept inside the stage's movement range. The kinds differ only in their row of the table
 // below and in what hunting does (Hunt).
-#include <string_view>
-#include <vector>
-
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
-#include "game/core/StateAnimation.h"
+#include "game/enemies/EnemyMotion.h"
 
 namespace game {
 
-class Walker : public eng::Component {
+class Walker : public EnemyMotion {
  public:
   /// How a kind differs from the others outside hunting.
   struct Rules {
@@ -28,26 +21,16 @@ class Walker : public eng::Component {
 
   int distance = 0;      // hunting radius, world units
   int speed = 0;         // world units per second for a unit intent
-  float stability = 0;   // share of a knock-back push that is ignored, 0..1
 
-  /// Keeps the designer values in their ranges.
-  void awake() override;
-  void start() override;
   void update() override;
   void fixedUpdate() override;
-  void onTriggerEnter(eng::Collider& other) override;
-  void onTriggerExit(eng::Collider& other) override;
   /// On the ground (or for kinds not pushed in the air at once) the push is added to the
   /// accumulated one, x within ±30 and y within -30..3; in the air a hopper gets the clamped push
   /// as an impulse, scaled by (1 - stability) / 5.
   void KnockBack(eng::Vec2 force) override;
 
-  eng::Vec2 intent() const { return intent_; }
   /// The distance to the target in the last frame that had one.
   float targetDistance() const { return targetDistance_; }
-  eng::Vec2 push() const { return push_; }
-  bool inWater() const { return inWater_; }
-  std::string_view targetTag() const { return targetTag_; }
 
  protected:
   explicit Walker(Rules rules) : rules_(rules) {}
@@ -57,29 +40,10 @@ class Walker : public eng::Component {
   /// First in the frame: the leap timer of the kinds that leap.
   virtual void CountDown(float /*seconds*/) {}
 
-  eng::Rigidbody* body() const { return body_.get(); }
-  float waterFactor() const { return waterFactor_; }
-
-  eng::Vec2 intent_;
   float targetDistance_ = 0;
 
  private:
-  void Drift();
-  void PassPlatforms();
-  void Face();
-  void KeepInRange(eng::Rigidbody& body);
-
   Rules rules_;
-  eng::Ref<eng::Rigidbody> body_;
-  eng::Ref<eng::Collider> collider_;
-  eng::Ref<eng::Component> sprite_;     // the picture's animator, while it lives...
-  StateAnimation* animation_ = nullptr;  // ...seen as what it shows
-  std::string_view targetTag_;
-  float driftTime_ = 0;
-  float waterFactor_ = 1;
-  bool inWater_ = false;
-  eng::Vec2 push_;
-  std::vector<eng::Ref<eng::Collider>> passedPlatforms_;  // switched off by this walker, still off
 };
 
 /// A walker that leaps or jumps at most once every `interval` seconds, with `power`.

@@ -19,15 +19,6 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-/// Light, mid and dark palette codes, as "lmd".
-Shade shade(const char (&codes)[4]) { return {paletteColour(codes[0]), paletteColour(codes[1]), paletteColour(codes[2])}; }
-void dot(Canvas& c, float x, float y, char code) {
-  c.set(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)), paletteColour(code));
-}
-void line(Canvas& c, float x0, float y0, float x1, float y1, char code) {
-  const int steps = std::max(1, static_cast<int>(std::ceil(std::max(std::fabs(x1 - x0), std::fabs(y1 - y0)))));
-  for (int s = 0; s <= steps; ++s) dot(c, x0 + (x1 - x0) * s / steps, y0 + (y1 - y0) * s / steps, code);
-}
 /// Clears every row from y down, leaving room for the outline under the feet.
 void clearFrom(Canvas& c, int y) { c.fill(0, y, c.width(), c.height() - y, {}); }
 
@@ -225,21 +216,6 @@ Canvas beetle(Crawl p) {
   line(c, 25, 9.0f + p.nod, 27, 6.0f + p.nod, 'h');  // horn
   dot(c, 26.5f, 13.0f + p.nod, 'h');             // mandible
   return c;
-}
-
-// ---- The sheets ------------------------------------------------------------------------------
-
-template <class Pose>
-std::vector<Canvas> frames(const std::vector<Pose>& poses, const std::function<Canvas(const Pose&)>& draw) {
-  std::vector<Canvas> out;
-  for (const Pose& pose : poses) out.push_back(draw(pose));
-  return out;
-}
-
-bool saveMoveSheet(const std::filesystem::path& dir, const std::string& name, const std::vector<Canvas>& cells) {
-  SheetWriter sheet(name, cells[0].width(), cells[0].height(), static_cast<int>(cells.size()), 1);
-  for (std::size_t f = 0; f < cells.size(); ++f) sheet.add("move", 0, static_cast<int>(f), cells[f]);
-  return sheet.save(dir);
 }
 
 }  // namespace

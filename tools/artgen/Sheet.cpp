@@ -34,4 +34,10 @@ bool SheetWriter::save(const std::filesystem::path& dir) const {
   return json.good() && sheet_.savePng(dir / (prefix_ + ".png"));
 }
 
+bool saveMoveSheet(const std::filesystem::path& dir, const std::string& name, const std::vector<Canvas>& cells) {
+  SheetWriter sheet(name, cells[0].width(), cells[0].height(), static_cast<int>(cells.size()), 1);
+  for (std::size_t f = 0; f < cells.size(); ++f) sheet.add("move", 0, static_cast<int>(f), cells[f]);
+  return sheet.save(dir);
+}
+
 }  // namespace artgen

@@ -2,7 +2,9 @@
 // A sprite sheet of animation frames drawn facing right: each frame is outlined and written
 // twice, as drawn for "_r_" and mirrored for "_l_", with a sidecar JSON naming every frame.
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "tools/artgen/Canvas.h"
 
@@ -34,5 +36,16 @@ class SheetWriter {
   Pivot pivot_;
   std::string frames_;
 };
+
+/// Draws one cell per pose.
+template <class Pose>
+std::vector<Canvas> frames(const std::vector<Pose>& poses, const std::function<Canvas(const Pose&)>& draw) {
+  std::vector<Canvas> out;
+  for (const Pose& pose : poses) out.push_back(draw(pose));
+  return out;
+}
+
+/// Writes a character's "move" frames as one row, named <name>_move_r_<n> and <name>_move_l_<n>.
+bool saveMoveSheet(const std::filesystem::path& dir, const std::string& name, const std::vector<Canvas>& cells);
 
 }  // namespace artgen

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "tools/artgen/Enemies.h"
+#include "tools/artgen/FlyingEnemies.h"
 #include "tools/artgen/Icons.h"
 #include "tools/artgen/Interface.h"
 #include "tools/artgen/Loot.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   if (!artgen::drawInterface(argv[1])) return 1;
   if (!artgen::drawPlayer(argv[1])) return 1;
   if (!artgen::drawEnemies(argv[1])) return 1;
+  if (!artgen::drawFlyingEnemies(argv[1])) return 1;
   if (!artgen::drawIcons(argv[1])) return 1;
   if (!artgen::drawTiles(argv[1])) return 1;
   if (!artgen::drawSigns(argv[1])) return 1;

@@ -1,11 +1,15 @@
-// The walking enemies as their templates make them, on a flat floor of the play scene: each
-// comes to rest standing on its collider with its picture's feet on the floor, and each dies
-// after a fair number of hits of a starting weapon, leaving its own picture as a falling body.
+// The enemies as their templates make them, on a flat floor of the play scene: each walker comes
+// to rest standing on its collider with its picture's feet on the floor, each flier holds itself
+// in the air at about its flying height, a bomber over the player drops what it carries on it,
+// and each dies after a fair number of hits of a starting weapon, leaving its own picture as a
+// falling body.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,6 +24,7 @@
 #include "game/combat/EnemyHealth.h"
 #include "game/core/Vocabulary.h"
 #include "game/flow/StageManager.h"
+#include "game/player/PlayerHealthStatus.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -27,17 +32,26 @@ namespace {
 using eng::Vec2;
 using ::testing::Contains;
 
-struct Walker {
+struct Kind {
   const char* name;
   const char* sheet;  // its pictures
   int mostHits;       // hits of 7 that kill it: the meadow's few, the others more
 };
+using Walker = Kind;
+bool operator==(const Kind& a, const Kind& b) { return std::string_view(a.name) == b.name; }
 constexpr Walker kWalkers[] = {
     {"GreenSlime", "enemies/green_slime", 5},   {"PondFrog", "enemies/pond_frog", 5},
     {"MeadowSnail", "enemies/meadow_snail", 5}, {"GoblinScout", "enemies/goblin_scout", 5},
     {"FrostSlime", "enemies/frost_slime", 10},  {"CaveImp", "enemies/cave_imp", 10},
     {"FrostGoblin", "enemies/frost_goblin", 15}, {"StoneBeetle", "enemies/stone_beetle", 20},
 };
+constexpr Kind kFliers[] = {
+    {"DuskBat", "enemies/dusk_bat", 5},   {"FrostBat", "enemies/frost_bat", 10},
+    {"RockCrow", "enemies/rock_crow", 5}, {"SnowGull", "enemies/snow_gull", 10},
+};
+// Botflies keep no height of their own beyond sinking with no ground near below.
+constexpr Kind kBotFlies[] = {{"ScrapFly", "enemies/scrap_fly", 5}, {"SparkFly", "enemies/spark_fly", 10}};
+constexpr Kind kSwimmers[] = {{"PondFish", "enemies/pond_fish", 5}, {"CavePiranha", "enemies/cave_piranha", 10}};
 constexpr float kFloorTop = -2;
 constexpr float kPixel = 1.0f / 16;
 // Far enough from the player at the origin that no walker hunts it, so each stands and drifts.
@@ -59,8 +73,8 @@ class EnemyTemplatesTest : public ::testing::Test {
 
   eng::Engine& engine() { return game.engine(); }
 
-  eng::GameObject* place(const Walker& walker) {
-    eng::GameObject* enemy = engine().instantiate(walker.name, kPlace);
+  eng::GameObject* place(const Kind& kind, Vec2 at = kPlace) {
+    eng::GameObject* enemy = engine().instantiate(kind.name, at);
     EXPECT_NE(enemy, nullptr);
     return enemy;
   }
@@ -91,9 +105,13 @@ TEST_F(EnemyTemplatesTest, EachWalkerRestsOnItsColliderWithItsPictureOnItsFeet) 
   }
 }
 
-TEST_F(EnemyTemplatesTest, EachWalkerDiesInAFairNumberOfHitsIntoAFallingBodyOfItsOwnPicture) {
+TEST_F(EnemyTemplatesTest, EachEnemyDiesInAFairNumberOfHitsIntoAFallingBodyOfItsOwnPicture) {
   const std::filesystem::path assets = game.app().assetsRoot();
-  for (const Walker& walker : kWalkers) {
+  std::vector<Kind> kinds(std::begin(kWalkers), std::end(kWalkers));
+  kinds.insert(kinds.end(), std::begin(kFliers), std::end(kFliers));
+  kinds.insert(kinds.end(), std::begin(kBotFlies), std::end(kBotFlies));
+  kinds.insert(kinds.end(), std::begin(kSwimmers), std::end(kSwimmers));
+  for (const Kind& walker : kinds) {
     SCOPED_TRACE(walker.name);
     eng::GameObject* enemy = place(walker);
     ASSERT_NE(enemy, nullptr);
@@ -110,7 +128,7 @@ TEST_F(EnemyTemplatesTest, EachWalkerDiesInAFairNumberOfHitsIntoAFallingBodyOfIt
       health->Damage({7, 7, game::Element::Type::None}, enemy->position());
       game.step();
     }
-    EXPECT_GE(hits, 3) << "no walker falls to one or two swings";
+    EXPECT_GE(hits, 3) << "no enemy falls to one or two swings";
     EXPECT_LE(hits, walker.mostHits);
 
     auto* body = engine().findObjectOfType<game::DroppedBody>();
@@ -119,6 +137,47 @@ TEST_F(EnemyTemplatesTest, EachWalkerDiesInAFairNumberOfHitsIntoAFallingBodyOfIt
     ASSERT_NE(pictures, nullptr);
     EXPECT_THAT(*pictures, Contains(body->gameObject().getComponent<eng::SpriteRenderer>()->sprite()));
     engine().destroy(&body->gameObject());
+    game.step();
+  }
+}
+
+TEST_F(EnemyTemplatesTest, EachFlierHoldsItselfInTheAirAtAboutItsFlyingHeight) {
+  std::vector<Kind> kinds(std::begin(kFliers), std::end(kFliers));
+  kinds.insert(kinds.end(), std::begin(kBotFlies), std::end(kBotFlies));
+  for (const Kind& flier : kinds) {
+    const bool keepsHeight = std::find(std::begin(kBotFlies), std::end(kBotFlies), flier) == std::end(kBotFlies);
+    SCOPED_TRACE(flier.name);
+    eng::GameObject* enemy = place(flier, {kPlace.x, kFloorTop + 3});
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(enemy->tag(), game::Tags::Enemy);
+    EXPECT_EQ(enemy->layer(), game::Layers::Enemy);
+    ASSERT_NE(enemy->findChild("Sprite"), nullptr);
+    game.stepSeconds(4);
+    const float above = enemy->position().y - kFloorTop;
+    EXPECT_GT(above, keepsHeight ? 1.0f : 0.0f) << "off the floor";
+    EXPECT_LT(above, 9) << "not flown off";
+    engine().destroy(enemy);
+    game.step();
+  }
+}
+
+TEST_F(EnemyTemplatesTest, ABomberOverThePlayerDropsWhatItCarriesOnIt) {
+  for (const Kind& bomber : {kFliers[2], kFliers[3]}) {
+    SCOPED_TRACE(bomber.name);
+    eng::GameObject* player = engine().findWithTag(game::Tags::Player);
+    ASSERT_NE(player, nullptr);
+    const int before = game::PlayerHealth_Status::Hp();
+    eng::GameObject* enemy = place(bomber, player->position() + Vec2{0, 4.5f});
+    ASSERT_NE(enemy, nullptr);
+    bool dropped = false;
+    for (int frame = 0; frame < 400 && game::PlayerHealth_Status::Hp() == before; ++frame) {
+      game.step();
+      for (eng::GameObject* shot : engine().findAllWithTag(game::Tags::EnemyBullet))
+        dropped = dropped || shot->layer() == game::Layers::EnemyBullet;
+    }
+    EXPECT_TRUE(dropped) << "an enemy-side shot";
+    EXPECT_LT(game::PlayerHealth_Status::Hp(), before) << "that hit the player";
+    engine().destroy(enemy);
     game.step();
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A running game with an empty scene, a movement range, and walkers made from templates written
-// here: a 0.8-unit box of mass 1 without friction, and a "Sprite" child with an animator.
+// A running game with an empty scene, a movement range, and enemies made from templates written
+// here: a 0.8-unit box (or the given collider) of mass 1 without friction, and a "Sprite" child
+// with an animator; floors, water and targets to put around them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,20 +38,39 @@ class WalkerTest : public ::testing::Test {
   /// body members to its Rigidbody.
   game::Walker* walker(const std::string& kind, eng::Vec2 position, const std::string& fields = "",
                        const std::string& body = "", int layer = 7) {
+    eng::GameObject* made = enemy(kind, position, R"("distance": 10, "speed": 3)" + comma(fields), body, layer);
+    return made ? made->getComponent<game::Walker>() : nullptr;
+  }
+
+  /// An enemy of any kind with only the given fields; collider members replace the box's.
+  eng::GameObject* enemy(const std::string& kind, eng::Vec2 position, const std::string& fields,
+                         const std::string& body = "", int layer = 7,
+                         const std::string& collider = R"("type": "BoxCollider", "size": [0.8, 0.8], "friction": 0)") {
     const std::string name = kind + std::to_string(++templates_);
     const std::string tag = layer == 14 ? "Ally" : "Enemy";
     const std::string text = R"({"name": ")" + name + R"(", "tag": ")" + tag + R"(", "layer": )" + std::to_string(layer) +
                              R"(, "components": [
         {"type": "Rigidbody", "bodyType": "dynamic", "freezeRotation": true, "mass": 1)" + comma(body) + R"(},
-        {"type": "BoxCollider", "size": [0.8, 0.8], "friction": 0},
-        {"type": ")" + kind + R"(", "distance": 10, "speed": 3)" + comma(fields) + R"(}],
+        {)" + collider + R"(},
+        {"type": ")" + kind + R"(")" + comma(fields) + R"(}],
       "children": [{"name": "Sprite", "components": [{"type": "SpriteRenderer"}, {"type": "AnimationSprite"}]}]})";
     auto tree = eng::parseJson(text, name);
     EXPECT_TRUE(tree) << text;
     engine().defineTemplate(name, eng::makeTemplateBuilder(*engine().get<eng::ComponentRegistry>(), name, *tree, name));
     eng::GameObject* made = engine().instantiate(name, position);
     EXPECT_NE(made, nullptr) << name;
-    return made ? made->getComponent<game::Walker>() : nullptr;
+    return made;
+  }
+
+  /// A water volume (a trigger on layer 4) of the size, centred at the position.
+  eng::GameObject* pool(eng::Vec2 centre, eng::Vec2 size) {
+    eng::GameObject* o = engine().createObject("Pool");
+    o->setLayer(4);
+    o->setPosition(centre);
+    auto* area = o->addComponent<eng::BoxCollider>();
+    area->setSize(size);
+    area->setTrigger(true);
+    return o;
   }
 
   /// Solid ground (or, on layer 13, a one-way platform) whose top is at height top.
@@ -69,8 +89,8 @@ class WalkerTest : public ::testing::Test {
     return o;
   }
 
-  static eng::Rigidbody& body(const game::Walker& w) { return *w.gameObject().getComponent<eng::Rigidbody>(); }
-  static std::string facing(const game::Walker& w) {
+  static eng::Rigidbody& body(const eng::Component& w) { return *w.gameObject().getComponent<eng::Rigidbody>(); }
+  static std::string facing(const eng::Component& w) {
     return w.gameObject().findChild("Sprite")->getComponent<game::AnimationSprite>()->CurrentState();
   }
 

@@ -144,12 +144,7 @@ TEST_F(WalkerTest, APlatformIsPassableOnlyWhileTheIntentPointsDown) {
 
 TEST_F(WalkerTest, WaterSlowsAWalkerToSeventyPercentUntilItLeaves) {
   floor(0);
-  eng::GameObject* pool = engine().createObject("Pool");
-  pool->setLayer(4);
-  pool->setPosition({0, 1});
-  auto* area = pool->addComponent<eng::BoxCollider>();
-  area->setSize({3, 4});
-  area->setTrigger(true);
+  pool({0, 1}, {3, 4});
   game::Walker* w = walker("Tardy", {0, 0.4f});
   target({9, 0.4f});
   game.step(10);

@@ -26,6 +26,9 @@
 #include "game/combat/EnemyHealth.h"
 #include "game/core/RunFlow.h"
 #include "game/core/Vocabulary.h"
+#include "game/enemies/BotFly.h"
+#include "game/enemies/Fish.h"
+#include "game/enemies/Flier.h"
 #include "game/enemies/Walker.h"
 #include "game/flow/SignFunction.h"
 #include "game/flow/StageData.h"
@@ -222,6 +225,15 @@ TEST_F(StageMapsTest, EveryLayoutIsPlayableFromTheOrigin) {
   }
 }
 
+// How near an enemy of any moving kind goes for the player.
+float huntingRadius(const eng::GameObject& enemy) {
+  if (const auto* walker = enemy.getComponent<game::Walker>()) return static_cast<float>(walker->distance);
+  if (const auto* flier = enemy.getComponent<game::Flier>()) return static_cast<float>(flier->FightDistance);
+  if (const auto* botfly = enemy.getComponent<game::BotFly>()) return static_cast<float>(botfly->FightDistance);
+  if (const auto* fish = enemy.getComponent<game::Fish>()) return static_cast<float>(fish->Distance);
+  return 0;
+}
+
 // The layouts are built without a player, so the enemies drift where they were put.
 TEST_F(StageMapsTest, EveryPlayLayoutHasEnemiesOnTheGroundAndAnExitSignThatWaitsForSomeAndLeadsOn) {
   eng::Engine& engine = game.engine();
@@ -244,9 +256,11 @@ TEST_F(StageMapsTest, EveryPlayLayoutHasEnemiesOnTheGroundAndAnExitSignThatWaits
       const eng::GameObject& placed = enemy->gameObject();
       SCOPED_TRACE(placed.name() + " placed near x " + std::to_string(placed.position().x));
       EXPECT_TRUE(inRange(placed.position(), v));
-      if (const auto* walker = placed.getComponent<game::Walker>()) {
-        EXPECT_GT(placed.position().length(), static_cast<float>(walker->distance)) << "hunts the player at the start";
+      EXPECT_GT(placed.position().length(), huntingRadius(placed)) << "hunts the player at the start";
+      if (placed.getComponent<game::Walker>())
         expectStandsOnGround(physics, placed, placed.getComponent<eng::Collider>()->bounds().y);
+      if (const auto* fish = placed.getComponent<game::Fish>()) {
+        EXPECT_TRUE(fish->inWater()) << "a fish out of water";
       }
       leftmost = std::min(leftmost, placed.position().x);
       rightmost = std::max(rightmost, placed.position().x);

@@ -17,8 +17,9 @@ namespace loot_test {
 namespace {
 
 // Weakest first, as game.md lists them.
-constexpr const char* kEnemies[] = {"GreenSlime", "PondFrog",   "MeadowSnail", "GoblinScout",
-                                    "CaveImp",    "FrostSlime", "FrostGoblin", "StoneBeetle"};
+constexpr const char* kEnemies[] = {"ScrapFly",    "DuskBat",     "GreenSlime", "PondFish",   "PondFrog",   "MeadowSnail",
+                                    "RockCrow",    "SparkFly",    "GoblinScout", "CavePiranha", "FrostBat",   "CaveImp",
+                                    "SnowGull",    "FrostSlime",  "FrostGoblin", "StoneBeetle"};
 
 class EnemyLootTest : public ::testing::Test {
  protected:
