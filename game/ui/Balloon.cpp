@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/TextSystem.h"
 
 namespace game::Balloon {
 namespace {
@@ -45,7 +46,11 @@ eng::GameObject* Open(eng::Engine& engine, const std::string& prefab, eng::Vec2 
     return balloon;
   }
   label->text = text;
-  size = SizeFor(label->preferredSize());
+  // Wide as the text's single line up to the cap, tall as the text wrapped at the cap.
+  label->wrapWidth = kTextWidthCap;
+  eng::TextSystem* fonts = engine.get<eng::TextSystem>();
+  const float lineWidth = fonts ? fonts->preferredSize(text, label->size).x : 0;
+  size = SizeFor({lineWidth, label->preferredSize().y});
   body->drawMode = eng::SpriteDrawMode::Sliced;
   body->size = size;
   // The text sits in the middle of the body, whatever its height.

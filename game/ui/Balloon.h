@@ -15,7 +15,8 @@ inline constexpr float kTextWidthCap = 12;  // widest text line, world units
 inline constexpr float kWidthPadding = 0.6f;
 inline constexpr float kHeightPadding = 1;
 
-/// The body's size for a text of that preferred size.
+/// The body's size for a text whose single line is textSize.x wide and which, wrapped at the
+/// cap, is textSize.y high.
 eng::Vec2 SizeFor(eng::Vec2 textSize);
 /// Where a balloon of that size goes for the anchor point so that its body stays in the view.
 /// A view narrower (or lower) than the body keeps its left (bottom) edge on the view's.
