@@ -172,8 +172,7 @@ TEST_F(PoisonTest, ATouchPoisonsTheTagItsLayerHuntsWithThePoisonersValues) {
 
 TEST_F(PoisonTest, AStrikePoisonsEveryTargetWithinTheRadiusOnce) {
   Victim* near = character({4, 0});
-  eng::GameObject* second = engine().createObject("Tail", &near->gameObject());
-  second->addComponent<eng::BoxCollider>()->setSize({0.5f, 0.5f});  // a second collider in the circle
+  near->gameObject().addComponent<eng::CircleCollider>()->setRadius(0.3f);  // a second collider in the circle
   Victim* edge = character({12.5f, 0});     // inside once the circle is moved by origin
   Victim* far = character({-11, 0});        // beyond 10
   Victim* untagged = character({2, 0}, 7, "Untagged");
