@@ -146,6 +146,14 @@ TEST_F(SpeechTest, TheBalloonFitsItsTextUpToTwelveUnitsAndWrapsBeyond) {
   ASSERT_GT(unwrapped.x, 12) << "the line must be wider than the cap";
   EXPECT_FLOAT_EQ(bodySize(far->b.get()).x, 12.6f);
   EXPECT_GT(bodySize(far->b.get()).y, 2 * preferred.y + 1) << "its height grows with the wrapped lines";
+  const eng::TextLayout& lines = engine().get<eng::TextSystem>()->layout(kLong, 64, 12 * 64 / longText->size);
+  ASSERT_GE(lines.lines.size(), 2u);
+  std::string joined;
+  for (const eng::TextLine& line : lines.lines) {
+    for (const eng::TextRun& run : line.runs) joined += run.text;
+    joined += ' ';
+  }
+  EXPECT_EQ(joined, std::string(kLong) + " ") << "English lines break between words only";
   EXPECT_FLOAT_EQ(longText->gameObject().position().y, far->b->position().y + kBodyOffset + bodySize(far->b.get()).y / 2)
       << "the text sits in the middle of the body";
 }
