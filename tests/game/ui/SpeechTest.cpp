@@ -121,7 +121,7 @@ TEST_F(SpeechTest, AOnceOnlySpeakerIsMarkedWhenHeardAndRemovesItselfWhenMetAgain
     game.step();
     EXPECT_FALSE(component);
     EXPECT_EQ(static_cast<bool>(object), !wholeObject);
-    EXPECT_TRUE(engine().findObjectsOfType<TalkbyDistance>().size() == 1) << "only the first one is left";
+    EXPECT_EQ(engine().findObjectsOfType<TalkbyDistance>().size(), 1u) << "only the first one is left";
     if (object) engine().destroy(object.get());
     game.step();
   }
