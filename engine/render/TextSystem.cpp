@@ -38,6 +38,11 @@ bool mustNotStartLine(std::string_view ch) {
 
 bool mustNotEndLine(std::string_view ch) { return oneOf(ch, {"「", "『", "（", "【", "〈", "《"}); }
 
+/// The first character of a token's text.
+std::string_view firstCharacter(std::string_view text) {
+  return text.substr(0, text.empty() ? 0 : utf8Length(static_cast<unsigned char>(text[0])));
+}
+
 /// The last character of a token's text.
 std::string_view lastCharacter(std::string_view text) {
   std::size_t i = text.size();
@@ -54,7 +59,7 @@ struct Token {
 std::vector<Token> tokenize(std::string_view text, bool sprites) {
   std::vector<Token> out;
   auto appendWord = [&](std::string_view piece) {
-    if (out.empty() || out.back().kind != Token::Word || breaksAnywhere(out.back().text.substr(0, 3)))
+    if (out.empty() || out.back().kind != Token::Word || breaksAnywhere(firstCharacter(out.back().text)))
       out.push_back({Token::Word, std::string(piece)});
     else
       out.back().text += piece;

@@ -4,6 +4,8 @@
 #include "game/combat/DroppedBody.h"
 #include "game/combat/EnemyHealth.h"
 #include "game/combat/PopText.h"
+#include "game/combat/Poison.h"
+#include "game/combat/SetPoison.h"
 #include "game/combat/ScaleByHealth.h"
 #include "game/core/Registration.h"
 
@@ -25,6 +27,19 @@ void registerCombatComponents(eng::ComponentRegistry& registry) {
       .field("spriteAsset", &PopText::spriteAsset)
       .field("orderInLayer", &PopText::orderInLayer)
       .setter<std::string>("sortingLayer", [](PopText& t, const std::string& name) { t.setSortingLayer(name); });
+  registry.add<Poison>("Poison");
+  registry.add<SetPoison>("SetPoison")
+      .field<eng::Color>("color", &SetPoison::color)
+      .field<IntMinMax>("damage", &SetPoison::damage)
+      .field<float>("rate", &SetPoison::rate)
+      .field<int>("lifetime", &SetPoison::lifetime);
+  registry.add<SetPoison_Additional>("SetPoison_Additional")
+      .field("distance", &SetPoison_Additional::distance)
+      .field("origin", &SetPoison_Additional::origin)
+      .field<eng::Color>("color", &SetPoison_Additional::color)
+      .field<IntMinMax>("damage", &SetPoison_Additional::damage)
+      .field<float>("rate", &SetPoison_Additional::rate)
+      .field<int>("lifetime", &SetPoison_Additional::lifetime);
 }
 
 }  // namespace game

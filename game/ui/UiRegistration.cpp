@@ -6,6 +6,8 @@
 #include "game/ui/OptionUI.h"
 #include "game/ui/SetTextByLanguage.h"
 #include "game/ui/SoundPlayer.h"
+#include "game/ui/TalkPopUp.h"
+#include "game/ui/TalkbyDistance.h"
 
 namespace game {
 
@@ -44,6 +46,17 @@ void registerUiComponents(eng::ComponentRegistry& registry) {
   registry.add<SetTextByLanguage>("SetTextByLanguage")
       .field("localizedString", &SetTextByLanguage::localizedString)
       .field("tmproUGUI_text", &SetTextByLanguage::tmproUGUI_text);
+  registry.add<TalkbyDistance>("TalkbyDistance")
+      .field("talkdistance", &TalkbyDistance::talkdistance)
+      .field("ShowsOneTime", &TalkbyDistance::ShowsOneTime)
+      .field("ID", &TalkbyDistance::ID)
+      .field("destroywithgameobject", &TalkbyDistance::destroywithgameobject)
+      .field("speech", &TalkbyDistance::speech)
+      .field("balloonPrefab", &TalkbyDistance::balloonPrefab)
+      .field("showSound", &TalkbyDistance::showSound);
+  registry.add<TalkPopUp>("TalkPopUp")
+      .field("balloonPrefab", &TalkPopUp::balloonPrefab)
+      .field("popSound", &TalkPopUp::popSound);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 //   artgen <sprites folder>
 #include <cstdio>
 
+#include "tools/artgen/Balloons.h"
 #include "tools/artgen/Enemies.h"
 #include "tools/artgen/FlyingEnemies.h"
 #include "tools/artgen/Icons.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   if (!artgen::drawWeapons(argv[1])) return 1;
   if (!artgen::drawRangedWeapons(argv[1])) return 1;
   if (!artgen::drawLoot(argv[1])) return 1;
+  if (!artgen::drawBalloons(argv[1])) return 1;
   std::printf("sprites written to %s\n", argv[1]);
   return 0;
 }

@@ -19,6 +19,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "game/flow/StageData.h"
 #include "game/player/animation/AnimationAssets.h"
+#include "game/ui/Speech.h"
 #include "game/weapons/WeaponData.h"
 #include "tests/support/ProblemLog.h"
 #include "tests/support/TestGame.h"
@@ -102,6 +103,7 @@ const std::map<std::string, ParseAsset>& assetKinds() {
       {"CharacterSet", parse<game::CharacterSet>},
       {"WeaponData", parseWeaponData},
       {"WeaponDataBase", parse<game::WeaponDataBase>},
+      {"Speech", parse<game::Speech>},
   };
   return kinds;
 }
