@@ -11,6 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/WeaponPickup.h"
 
 namespace eng {
 class Collider;
@@ -18,7 +19,7 @@ class Collider;
 
 namespace game {
 
-class DroppedItem : public eng::Component {
+class DroppedItem : public eng::Component, public WeaponPickup {
  public:
   static constexpr eng::Vec2 kHop{2.5f, 5};
 
@@ -28,7 +29,7 @@ class DroppedItem : public eng::Component {
   eng::Ref<eng::Rigidbody> r;
 
   /// Called right after the pickup is made, before its first frame.
-  void SetWeapon(std::string_view name, bool isPlaced);
+  void SetWeapon(std::string_view name, bool isPlaced) override;
   const std::string& GetName() const { return Name; }
   eng::SpriteRenderer* GetSpriteRenderer() const { return s.get(); }
 
