@@ -9,9 +9,6 @@
 namespace game {
 
 void TradeSystem_APPROACH::awake() {
-  defineCall("Close", [this] {
-    if (!engine().time().held()) Close();  // not through the settings panel
-  });
   if (TradeSystem_Status::FreeMode) return;
   // A draw from 0 to 100, both ends included: at `rate` or above, this stage has no trader.
   if (engine().random().range(0.0f, 100.0f) >= rate) engine().destroy(&gameObject());

@@ -18,7 +18,7 @@ class TradeSystem_APPROACH : public eng::Component {
 
   void awake() override;
   void onEnable() override;
-  /// The close control: the panel stays hidden until the player leaves and comes back.
+  /// The panel's close control: it stays hidden until the player leaves and comes back.
   void Close();
 
  private:

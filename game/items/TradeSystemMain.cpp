@@ -37,6 +37,7 @@ void TradeSystem_MAIN::awake() {
   for (int i = 0; i < static_cast<int>(TradeSet::kOffers); ++i)
     defineCall(selects[i], press([this, i] { Select(i); }));
   defineCall("Buy", press([this] { Buy(); }));
+  defineCall("Close", press([this] { Close(); }));
 }
 
 void TradeSystem_MAIN::onEnable() {
@@ -171,7 +172,7 @@ void TradeSystem_MAIN::ReadPad(const eng::Input& input) {
   stickLean_ = lean;
   if (step != 0) Step(step);
   if (input.padButtonDown(eng::PadButton::Back)) Buy();
-  if (input.padButtonDown(eng::PadButton::RightStick)) CloseByPad();
+  if (input.padButtonDown(eng::PadButton::RightStick)) Close();
 }
 
 void TradeSystem_MAIN::Step(int step) {
@@ -186,7 +187,7 @@ void TradeSystem_MAIN::Step(int step) {
   }
 }
 
-void TradeSystem_MAIN::CloseByPad() {
+void TradeSystem_MAIN::Close() {
   if (auto* trader = gameObject().getComponentInParent<TradeSystem_APPROACH>()) trader->Close();
 }
 

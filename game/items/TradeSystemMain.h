@@ -61,6 +61,8 @@ class TradeSystem_MAIN : public eng::Component {
   void Select(int index);
   void Buy();
   void UpdateUI();
+  /// The close control: the trader keeps its panel hidden until the player comes back.
+  void Close();
 
   const std::vector<Pattern>& offers() const { return p; }
   int selected() const { return s; }
@@ -78,7 +80,6 @@ class TradeSystem_MAIN : public eng::Component {
   void ReadPad(const eng::Input& input);
   /// The next (+1) or previous (-1) offer on sale, wrapping; with none selected +1 takes the first.
   void Step(int step);
-  void CloseByPad();
   eng::Vec2 PlayerPosition() const;
 
   std::vector<Pattern> p;  // the six offers; empty until the panel is first shown
