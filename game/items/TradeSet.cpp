@@ -32,7 +32,8 @@ Ware readWare(const eng::Value& item, std::string_view file, const std::string& 
   Ware ware;
   const eng::Value* list = item.isObject() ? reader.array("pattern") : nullptr;
   if (list == nullptr || !list->isArray()) {
-    reader.error("pattern", "expected a list of wares; the pool is empty");
+    // A member of another type has its line already.
+    if (list || !item.isObject() || !reader.has("pattern")) reader.error("pattern", "expected a list of wares; the pool is empty");
     return ware;
   }
   if (list->size() == 0) reader.warn("pattern", "empty; its offers stay empty");
@@ -49,7 +50,8 @@ TradeSet TradeSet::read(const eng::Value& asset, std::string_view source) {
   TradeSet set;
   const eng::Value* pools = reader.array("ware");
   if (pools == nullptr || !pools->isArray()) {
-    reader.error("ware", "expected a list of two pools; the trader offers nothing");
+    // A member of another type has its line already.
+    if (pools || !reader.has("ware")) reader.error("ware", "expected a list of two pools; the trader offers nothing");
     return set;
   }
   if (pools->size() < kPools)

@@ -135,3 +135,24 @@ TEST_F(TradeTest, WalkingAwayAndBackKeepsTheOffersAndClearsTheSelection) {
 
 }  // namespace
 }  // namespace trade_test
+
+namespace trade_test {
+namespace {
+
+// The purse on the panel shows the count when the panel opens and again every second.
+TEST_F(TradeTest, ThePanelsPurseCountsAgainEverySecond) {
+  open();
+  wares({{"Weapon A", 1}}, {{"Weapon B", 1}});
+  game::TradeSystem_Status::coin(12);
+  placeTrader();
+  const eng::UIText& purse = *board("Purse")->getComponent<eng::UIText>();
+  EXPECT_EQ(purse.text, "12");
+  game::TradeSystem_Status::coin(7);
+  game.stepSeconds(0.9);
+  EXPECT_EQ(purse.text, "12");
+  game.stepSeconds(0.15);
+  EXPECT_EQ(purse.text, "7");
+}
+
+}  // namespace
+}  // namespace trade_test
