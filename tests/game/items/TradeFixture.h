@@ -59,7 +59,7 @@ class TradeTest : public ::testing::Test {
   }
 
   /// The game's trader, `distance` to the right of the knight, always present, selling the test
-  /// set; the knight stands within reach, so its panel shows within the watch period.
+  /// set; within reach, its panel is shown from the start.
   void placeTrader(float distance = 2) {
     const auto prepare = [this](eng::GameObject& root) {
       root.getComponent<game::TradeSystem_APPROACH>()->rate = 101;
