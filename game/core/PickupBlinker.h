@@ -6,11 +6,15 @@
 //
 // The whole pickup (its body and its sensor) changes layer, so a stage change sweeps a fresh
 // pickup entirely and leaves a takeable one whole.
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace eng {
+class Collider;
 class GameObject;
-class SpriteRenderer;
 }  // namespace eng
 
 namespace game {
@@ -30,6 +34,31 @@ class PickupBlinker {
   static void Begin(eng::GameObject& pickup, bool placed);
   /// One frame of a dropped pickup: its layer and the icon's colour (the icon may be absent).
   void Tick(float deltaTime, eng::GameObject& pickup, eng::SpriteRenderer* icon);
+};
+
+/// The trigger child of a pickup of kind P (which answers isPlaced() and takes Pick(collider)):
+/// keeps a fresh dropped pickup untouchable and blinking for its first second and hands every
+/// touch to its pickup. ItemCollider, CoinCollider and MedicineCollider are such sensors.
+template <class P>
+class PickupSensor : public eng::Component {
+ public:
+  eng::Ref<P> parent;
+  eng::Ref<eng::SpriteRenderer> s;  // the pickup's icon, blinked while it cannot be taken
+
+  void start() override { PickupBlinker::Begin(pickup(), placed()); }
+  void update() override {
+    if (!placed()) blinker_.Tick(engine().time().deltaTime(), pickup(), s.get());
+  }
+  void onTriggerStay(eng::Collider& other) override {
+    if (parent) parent->Pick(other);
+  }
+
+ private:
+  bool placed() const { return parent && parent->isPlaced(); }
+  /// The pickup's root: the parent pickup's object, or this one without a parent.
+  eng::GameObject& pickup() { return parent ? parent->gameObject() : gameObject(); }
+
+  PickupBlinker blinker_;
 };
 
 }  // namespace game

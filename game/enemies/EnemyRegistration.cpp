@@ -1,4 +1,8 @@
+#include "game/combat/CombatFields.h"
 #include "game/core/Registration.h"
+#include "game/enemies/Drop.h"
+#include "game/enemies/DropFields.h"
+#include "game/enemies/DropJewel.h"
 #include "game/enemies/Hopper.h"
 #include "game/enemies/Jumper.h"
 #include "game/enemies/Sniper.h"
@@ -27,6 +31,31 @@ void registerEnemyComponents(eng::ComponentRegistry& registry) {
       .field<int>("distance", &Tardy::distance)
       .field<int>("speed", &Tardy::speed)
       .field<float>("stability", &Tardy::stability);
+
+  // Loot.
+  registry.add<Drop>("Drop")
+      .field("dropPrefab", &Drop::dropPrefab)
+      .field("medicinePrefab", &Drop::medicinePrefab)
+      .field("item", &Drop::item)
+      .field("isDropMedicine", &Drop::isDropMedicine)
+      .field("medicinedropRate", &Drop::medicinedropRate)
+      .field("dropfixrate", &Drop::dropfixrate)
+      .field("dustPrefab", &Drop::dustPrefab)
+      .field("isDropDust", &Drop::isDropDust)
+      .field("coinPrefab", &Drop::coinPrefab)
+      .field("isDropCoin", &Drop::isDropCoin)
+      .field("Coindroprate", &Drop::Coindroprate)
+      .field("volume", &Drop::volume);
+  registry.add<DROP_JEWEL>("DROP_JEWEL")
+      .field("Ruby", &DROP_JEWEL::Ruby)
+      .field("Diamond", &DROP_JEWEL::Diamond)
+      .field("Sapphire", &DROP_JEWEL::Sapphire)
+      .field("Emerald", &DROP_JEWEL::Emerald)
+      .field("rubyPrefab", &DROP_JEWEL::rubyPrefab)
+      .field("diamondPrefab", &DROP_JEWEL::diamondPrefab)
+      .field("sapphirePrefab", &DROP_JEWEL::sapphirePrefab)
+      .field("emeraldPrefab", &DROP_JEWEL::emeraldPrefab)
+      .field("spriteparent", &DROP_JEWEL::spriteparent);
 }
 
 }  // namespace game

@@ -19,7 +19,7 @@ namespace game {
 struct Pattern {
   std::string name;  // the weapon's name; for another pickup, its name in log lines
   int cost = 0;      // price in coins, never negative
-  // A pickup that is not a weapon: its template (made as it stands: a dropped pickup), icon and name.
+  // A pickup that is not a weapon: its template, icon and display name.
   std::string pickup;
   std::string icon;
   LocalizedString title;

@@ -6,10 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/ui/Canvas.h"
+#include "game/core/LootPickup.h"
 #include "game/core/SoundQueue.h"
 #include "game/core/Vocabulary.h"
 #include "game/core/WeaponCatalogue.h"
-#include "game/core/WeaponPickup.h"
 #include "game/items/TradeSystemApproach.h"
 #include "game/items/TradeSystemStatus.h"
 
@@ -136,12 +136,11 @@ void TradeSystem_MAIN::DropWare(const Pattern& offer) {
   const eng::Vec2 at = trader ? trader->position() : gameObject().position();
   const std::string& prefab = offer.isWeapon() ? droppeditemPrefab : offer.pickup;
   engine().instantiate(prefab, at, 0, trader, [&](eng::GameObject& root) {
-    if (!offer.isWeapon()) return;  // another pickup's template is a dropped one as it stands
-    if (auto* pickup = root.getComponent<WeaponPickup>()) {
-      pickup->SetWeapon(offer.name, false);
+    if (auto* pickup = root.getComponent<LootPickup>()) {
+      pickup->SetDropped({.weapon = offer.isWeapon() ? std::string_view(offer.name) : std::string_view{}});
     } else {
-      eng::log::error("TradeSystem_MAIN: template ", eng::log::quote(prefab), " is no weapon pickup; it holds no ",
-                      eng::log::quote(offer.name));
+      eng::log::error("TradeSystem_MAIN: template ", eng::log::quote(prefab), " is no pickup; ",
+                      eng::log::quote(offer.name), " lies as it was made");
     }
   });
 }

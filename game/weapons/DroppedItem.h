@@ -11,7 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/WeaponPickup.h"
+#include "game/core/LootPickup.h"
 
 namespace eng {
 class Collider;
@@ -19,7 +19,7 @@ class Collider;
 
 namespace game {
 
-class DroppedItem : public eng::Component, public WeaponPickup {
+class DroppedItem : public eng::Component, public LootPickup {
  public:
   static constexpr eng::Vec2 kHop{2.5f, 5};
 
@@ -29,7 +29,10 @@ class DroppedItem : public eng::Component, public WeaponPickup {
   eng::Ref<eng::Rigidbody> r;
 
   /// Called right after the pickup is made, before its first frame.
-  void SetWeapon(std::string_view name, bool isPlaced) override;
+  void SetWeapon(std::string_view name, bool isPlaced);
+  /// An enemy's loot: a dropped pickup of the weapon named.
+  void SetDropped(const LootContents& contents) override { SetWeapon(contents.weapon, false); }
+  bool isPlaced() const { return Placed_Weapon; }
   const std::string& GetName() const { return Name; }
   eng::SpriteRenderer* GetSpriteRenderer() const { return s.get(); }
 

@@ -78,12 +78,6 @@ const Rows kBoard = {
     "knBBBbBBBBBBbBnk", "kbnBBBBBBBBBBnbk", ".kbbbbbbbbbbbbk.", "..kkkkkkkkkkkk..",
 };
 
-// A coin beside a price: gold with a lit rim.
-const Rows kCoin = {
-    "..kkkkk..", ".kYYYYyk.", "kYyyyyyok", "kYyoyyyok", "kYyoyyyok",
-    "kYyoyyyok", "kYyyyyyok", ".kyooook.", "..kkkkk..",
-};
-
 }  // namespace
 
 bool drawTrader(const std::filesystem::path& root) {
@@ -97,7 +91,7 @@ bool drawTrader(const std::filesystem::path& root) {
   const Pose poses[] = {{0, 0, 'Y'}, {0, 1, 'w'}, {1, 1, 'Y'}, {1, 0, 'o'}};
   SheetWriter sheet("trader", kW, kH, 4, 1);
   for (int f = 0; f < 4; ++f) sheet.add("stand", 0, f, frame(poses[f].sink, poses[f].sway, poses[f].flame));
-  return sheet.save(npc) && saveSlicedPixelMap(kBoard, ui, "trade_board", 5) && savePixelMap(kCoin, ui / "trade_coin.png");
+  return sheet.save(npc) && saveSlicedPixelMap(kBoard, ui, "trade_board", 5);
 }
 
 }  // namespace artgen

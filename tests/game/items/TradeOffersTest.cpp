@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/audio/Audio.h"
+#include "game/items/Medicine.h"
 #include "game/ui/SoundPlayer.h"
 #include "tests/game/items/TradeFixture.h"
 
@@ -66,6 +67,26 @@ TEST_F(TradeTest, ExactlyThePriceBuysTheWeaponAndEmptiesThePurse) {
   EXPECT_EQ(seller->selected(), game::TradeSystem_MAIN::kNone) << "a bought offer cannot be chosen again";
   game.stepSeconds(0.15);
   EXPECT_EQ(game::SoundPlayer::Instance(engine())->Effect_audioSource.lastClip(), eng::audioClip("sounds/purchase"));
+}
+
+// A ware that is not a weapon comes out of its own template, dropped like loot.
+TEST_F(TradeTest, MedicineIsSoldAsADroppedMedicinePickup) {
+  open();
+  weapon_test::addAsset(game, "TradeSet", kWares, R"({"kind": "TradeSet", "name": "Test Wares", "ware": [
+      {"pattern": [{"name": "Weapon A", "cost": 5}]},
+      {"pattern": [{"name": "Medicine", "cost": 8, "pickup": "Medicine", "icon": "loot/medicine",
+                    "title": {"en": "Medicine", "jp": "薬"}}]}]})");
+  placeTrader();
+  EXPECT_EQ(board("Offer6")->getComponent<eng::UIImage>()->sprite(), "loot/medicine");
+  game::TradeSystem_Status::coin(8);
+  seller->Select6();
+  EXPECT_EQ(board("Deal/Name")->getComponent<eng::UIText>()->text, "Medicine");
+  seller->Buy();
+  EXPECT_EQ(game::TradeSystem_Status::coin(), 0);
+  const game::Medicine* medicine = trader->getComponentInChildren<game::Medicine>();
+  ASSERT_NE(medicine, nullptr);
+  EXPECT_FALSE(medicine->isPlaced());
+  EXPECT_TRUE(sold().empty()) << "no weapon pickup";
 }
 
 // One coin short: the buy label turns into the refusal for a second; nothing else changes.

@@ -1,5 +1,5 @@
 // The game's own traders: one in every layout of the meadow and the cave, standing on a floor,
-// selling catalogued weapons from their stage's set with the weapons' icons and names.
+// selling catalogued weapons (and medicine) from their stage's set with their icons and names.
 #include <algorithm>
 
 #include "engine/physics/PhysicsWorld.h"
@@ -62,13 +62,16 @@ TEST(TradeStagesTest, TheMeadowAndTheCaveHaveATraderInEveryLayoutSellingItsSet) 
       seller.gameObject().setActive(true);
       ASSERT_EQ(seller.offers().size(), 6u);
       for (int i = 0; i < 6; ++i) {
-        const std::string& name = seller.offers()[static_cast<std::size_t>(i)].name;
-        SCOPED_TRACE(name);
-        EXPECT_TRUE(inPool(seller.set->ware[i < 5 ? 0 : 1], name));
-        EXPECT_EQ(seller.icons[static_cast<std::size_t>(i)]->sprite(), inventory->GetSprite(name));
+        const game::Pattern& offer = seller.offers()[static_cast<std::size_t>(i)];
+        SCOPED_TRACE(offer.name);
+        EXPECT_TRUE(inPool(seller.set->ware[i < 5 ? 0 : 1], offer.name));
+        const std::string icon = offer.isWeapon() ? inventory->GetSprite(offer.name) : offer.icon;
+        EXPECT_FALSE(icon.empty());
+        EXPECT_EQ(seller.icons[static_cast<std::size_t>(i)]->sprite(), icon);
       }
       seller.Select6();
-      const game::LocalizedString title = inventory->GetName(seller.offers()[5].name);
+      const game::Pattern& sixth = seller.offers()[5];
+      const game::LocalizedString title = sixth.isWeapon() ? inventory->GetName(sixth.name) : sixth.title;
       EXPECT_EQ(seller.weaponname->text, title.en);
       setting->SwitchLanguage();
       seller.Select6();
