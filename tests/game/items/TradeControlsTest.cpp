@@ -15,7 +15,7 @@ class TradeControlsTest : public TradeTest {
   void SetUp() override {
     open();
     wares({{"Weapon A", 10}, {"Weapon B", 10}, {"Weapon C", 10}}, {{"Weapon D", 10}});
-    placeTrader();
+    ASSERT_TRUE(placeTrader());
     game::TradeSystem_Status::coin(100);
   }
   void lean(float x) {
@@ -81,6 +81,8 @@ TEST_F(TradeControlsTest, ThePadStepsThroughTheOffersBuysAndCloses) {
   lean(0);
   lean(0.8f);
   EXPECT_EQ(seller->selected(), 0);
+  lean(0.9f);
+  EXPECT_EQ(seller->selected(), 0) << "one step per lean";
   pad(eng::PadButton::RightStick);
   EXPECT_FALSE(shown());
 }

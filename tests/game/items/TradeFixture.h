@@ -59,18 +59,19 @@ class TradeTest : public ::testing::Test {
   }
 
   /// The game's trader, `distance` to the right of the knight, always present, selling the test
-  /// set; within reach, its panel is shown from the start.
-  void placeTrader(float distance = 2) {
+  /// set; within reach, its panel is shown from the start. False if it did not stay.
+  [[nodiscard]] bool placeTrader(float distance = 2) {
     const auto prepare = [this](eng::GameObject& root) {
       root.getComponent<game::TradeSystem_APPROACH>()->rate = 101;
       root.findChild("TradePanel")->getComponent<game::TradeSystem_MAIN>()->set =
           game::AssetRef<game::TradeSet>(&game.app().assets(), kWares);
     };
     eng::GameObject* made = engine().instantiate("MeadowTrader", player().position() + eng::Vec2{distance, 0}, 0, nullptr, prepare);
-    ASSERT_NE(made, nullptr);
+    if (made == nullptr) return false;
     trader = made;
     seller = made->findChild("TradePanel")->getComponent<game::TradeSystem_MAIN>();
     game.step();
+    return static_cast<bool>(trader);
   }
 
   eng::Engine& engine() { return game.engine(); }

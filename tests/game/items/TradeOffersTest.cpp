@@ -18,7 +18,7 @@ TEST_F(TradeTest, FiveOffersComeFromTheFirstPoolAndTheSixthFromTheSecond) {
   wares({{"Weapon A", 10}, {"Weapon B", 20}, {"Weapon C", 30}}, {{"Weapon D", 40}});
   std::set<std::string> seen;
   for (int trial = 0; trial < 8; ++trial) {
-    placeTrader();
+    ASSERT_TRUE(placeTrader());
     ASSERT_TRUE(shown());
     const Names names = offered();
     ASSERT_EQ(names.size(), 6u);
@@ -33,7 +33,7 @@ TEST_F(TradeTest, FiveOffersComeFromTheFirstPoolAndTheSixthFromTheSecond) {
 TEST_F(TradeTest, APoolOfOnePatternFillsAllItsOffersWithIt) {
   open();
   wares({{"Weapon B", 20}}, {{"Weapon C", 30}, {"Weapon D", 40}});
-  placeTrader();
+  ASSERT_TRUE(placeTrader());
   const Names names = offered();
   ASSERT_EQ(names.size(), 6u);
   EXPECT_EQ(Names(names.begin(), names.begin() + 5), Names(5, "Weapon B"));
@@ -46,7 +46,7 @@ TEST_F(TradeTest, APoolOfOnePatternFillsAllItsOffersWithIt) {
 TEST_F(TradeTest, ExactlyThePriceBuysTheWeaponAndEmptiesThePurse) {
   open();
   wares({{"Weapon A", 25}}, {{"Weapon D", 40}});
-  placeTrader();
+  ASSERT_TRUE(placeTrader());
   game::TradeSystem_Status::coin(25);
   seller->Select2();
   EXPECT_EQ(board("Deal/Name")->getComponent<eng::UIText>()->text, "Weapon A");
@@ -76,7 +76,7 @@ TEST_F(TradeTest, MedicineIsSoldAsADroppedMedicinePickup) {
       {"pattern": [{"name": "Weapon A", "cost": 5}]},
       {"pattern": [{"name": "Medicine", "cost": 8, "pickup": "Medicine", "icon": "loot/medicine",
                     "title": {"en": "Medicine", "jp": "薬"}}]}]})");
-  placeTrader();
+  ASSERT_TRUE(placeTrader());
   EXPECT_EQ(board("Offer6")->getComponent<eng::UIImage>()->sprite(), "loot/medicine");
   game::TradeSystem_Status::coin(8);
   seller->Select6();
@@ -93,7 +93,7 @@ TEST_F(TradeTest, MedicineIsSoldAsADroppedMedicinePickup) {
 TEST_F(TradeTest, TooFewCoinsShowTheRefusalForOneSecond) {
   open();
   wares({{"Weapon A", 25}}, {{"Weapon D", 40}});
-  placeTrader();
+  ASSERT_TRUE(placeTrader());
   game::TradeSystem_Status::coin(24);
   seller->Select1();
   ASSERT_EQ(buyLabel(), "Buy");
@@ -115,7 +115,7 @@ TEST_F(TradeTest, CostFreeModeGivesTheSameWeaponAtEveryPress) {
   open();
   game::TradeSystem_Status::FreeMode = true;
   wares({{"Weapon C", 500}}, {{"Weapon D", 40}});
-  placeTrader();
+  ASSERT_TRUE(placeTrader());
   game::TradeSystem_Status::coin(3);
   seller->Select6();
   for (int press = 0; press < 3; ++press) {
@@ -135,7 +135,7 @@ TEST_F(TradeTest, CostFreeModeGivesTheSameWeaponAtEveryPress) {
 TEST_F(TradeTest, WalkingAwayAndBackKeepsTheOffersAndClearsTheSelection) {
   open();
   wares({{"Weapon A", 5}, {"Weapon B", 5}, {"Weapon C", 5}}, {{"Weapon D", 5}});
-  placeTrader();
+  ASSERT_TRUE(placeTrader());
   const Names before = offered();
   game::TradeSystem_Status::coin(5);
   seller->Select3();
@@ -165,7 +165,7 @@ TEST_F(TradeTest, ThePanelsPurseCountsAgainEverySecond) {
   open();
   wares({{"Weapon A", 1}}, {{"Weapon B", 1}});
   game::TradeSystem_Status::coin(12);
-  placeTrader();
+  ASSERT_TRUE(placeTrader());
   const eng::UIText& purse = *board("Purse")->getComponent<eng::UIText>();
   EXPECT_EQ(purse.text, "12");
   game::TradeSystem_Status::coin(7);

@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Rates, TradePresenceTest,
 TEST_F(TradeTest, OnceTheKnightIsGoneThePanelKeepsItsLastState) {
   open();
   wares({{"Weapon A", 1}}, {{"Weapon B", 1}});
-  placeTrader();
+  ASSERT_TRUE(placeTrader());
   ASSERT_TRUE(shown());
   engine().destroy(&player());
   game.step();

@@ -56,7 +56,7 @@ TEST_F(TradeTest, AWareTheCatalogueDoesNotKnowIsNeverOffered) {
   open();
   wares({{"Weapon Z", 5}}, {{"Weapon A", 5}});
   eng::testing::ProblemLog log;
-  placeTrader();
+  ASSERT_TRUE(placeTrader());
   EXPECT_NE(log.first().find("\"Weapon Z\""), std::string::npos) << log.first();
   EXPECT_FALSE(board("Offer1")->activeSelf());
   EXPECT_TRUE(board("Offer6")->activeSelf());
