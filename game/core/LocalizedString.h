@@ -7,6 +7,7 @@
 
 namespace eng {
 class Engine;
+class MemberReader;
 }
 
 namespace game {
@@ -17,6 +18,10 @@ struct LocalizedString {
 
   /// The text of the language the engine's settings hold now; an empty text stays empty.
   const std::string& Get(eng::Engine& engine) const;
+
+  /// The member `key` of a data asset, {"en": .., "jp": ..}; unknown languages are logged. Empty
+  /// texts when it is absent or not an object.
+  static LocalizedString read(const eng::MemberReader& reader, std::string_view key);
 };
 
 }  // namespace game

@@ -1,8 +1,9 @@
 #pragma once
-// A pickup that a defeated enemy can leave: a weapon, coins, medicine, dust or a jewel. The drop
-// routine makes it from its template and, before its first frame, tells it that it was dropped
-// (so it pops out of the enemy and cannot be taken for a second) and what it holds: a weapon
-// pickup takes the weapon's name, a coin the amount; the other kinds hold nothing more.
+// A pickup that a defeated enemy can leave or a trader sells: a weapon, coins, medicine, dust or
+// a jewel. Its maker (the drop routine, the trader) makes it from its template and, before its
+// first frame, tells it that it was dropped (so it pops out and cannot be taken for a second) and
+// what it holds: a weapon pickup takes the weapon's name, a coin the amount; the other kinds hold
+// nothing more.
 // The pickups live in folders beside the enemies', so the drop routine reaches them through this.
 #include <string_view>
 

@@ -8,6 +8,7 @@
 #include "game/core/DataAsset.h"
 #include "game/core/LocalizedString.h"
 #include "game/core/SceneSingleton.h"
+#include "game/core/WeaponCatalogue.h"
 #include "game/weapons/WeaponData.h"
 
 namespace eng {
@@ -16,8 +17,10 @@ class Store;
 
 namespace game {
 
-class InventoryManager : public SceneSingleton<InventoryManager> {
+class InventoryManager : public SceneSingleton<InventoryManager>, public WeaponCatalogue {
  public:
+  using SceneSingleton<InventoryManager>::Instance;  // the singleton itself, not the service it offers
+
   AssetRef<WeaponDataBase> weaponDatabase;
   std::vector<std::string> Equipments;
 
@@ -27,9 +30,10 @@ class InventoryManager : public SceneSingleton<InventoryManager> {
   /// The first kind of the database whose asset name is exactly this one; nullptr when none is.
   const WeaponData* GetData(std::string_view name) const;
   /// The matching field of GetData(name); empty when no kind has that name.
-  LocalizedString GetName(std::string_view name) const;
+  bool HasWeapon(std::string_view name) const override { return GetData(name) != nullptr; }
+  LocalizedString GetName(std::string_view name) const override;
   std::string GetPrefab(std::string_view name) const;
-  std::string GetSprite(std::string_view name) const;
+  std::string GetSprite(std::string_view name) const override;
 
   /// Migrates the saved list's old names, then takes it.
   void Load(eng::Store& store);

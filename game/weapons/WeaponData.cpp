@@ -8,10 +8,8 @@ WeaponData WeaponData::read(const eng::Value& asset, std::string_view source) {
   eng::MemberReader reader(asset, source, "");
   reader.warnUnknown({"kind", "name", "Name", "Prefab", "sprite"});
   WeaponData data;
-  if (const eng::Value* names = reader.object("Name")) {
-    eng::MemberReader languages(*names, reader.file(), reader.at("Name"));
-    languages.warnUnknown({"en", "jp"});
-    data.Name = {languages.string("en"), languages.string("jp")};
+  if (reader.object("Name")) {
+    data.Name = LocalizedString::read(reader, "Name");
   } else {
     reader.error("Name", "missing; the weapon shows no name");
   }

@@ -13,6 +13,7 @@
 #include "tools/artgen/Sandbox.h"
 #include "tools/artgen/Signs.h"
 #include "tools/artgen/Tiles.h"
+#include "tools/artgen/Trader.h"
 #include "tools/artgen/WeaponBar.h"
 #include "tools/artgen/Weapons.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   if (!artgen::drawWeaponBar(argv[1])) return 1;
   if (!artgen::drawWeapons(argv[1])) return 1;
   if (!artgen::drawRangedWeapons(argv[1])) return 1;
+  if (!artgen::drawTrader(argv[1])) return 1;
   if (!artgen::drawLoot(argv[1])) return 1;
   if (!artgen::drawBalloons(argv[1])) return 1;
   std::printf("sprites written to %s\n", argv[1]);

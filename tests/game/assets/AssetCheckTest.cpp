@@ -18,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "game/flow/StageData.h"
+#include "game/items/TradeSet.h"
 #include "game/player/animation/AnimationAssets.h"
 #include "game/ui/Speech.h"
 #include "game/weapons/WeaponData.h"
@@ -89,6 +90,25 @@ void parseWeaponData(TestGame& game, const eng::Value& asset, const std::string&
   EXPECT_TRUE(game.app().renderer().sprites().contains(weapon->sprite)) << "WeaponData \"" << name << "\": no sprite \"" << weapon->sprite << "\"";
 }
 
+// A trader sells weapons of the database and pickups whose template and icon exist.
+void parseTradeSet(TestGame& game, const eng::Value& asset, const std::string& name) {
+  const game::TradeSet* set = AssetRef<game::TradeSet>::parse(asset, name, game.app().assets());
+  const game::WeaponDataBase* database = AssetRef<game::WeaponDataBase>::find(&game.app().assets(), "Weapons");
+  ASSERT_NE(database, nullptr);
+  const auto catalogued = [&](const std::string& weapon) {
+    return std::any_of(database->Weapon.begin(), database->Weapon.end(), [&](const auto& kind) { return kind.name() == weapon; });
+  };
+  for (const game::Ware& pool : set->ware)
+    for (const game::Pattern& ware : pool.pattern) {
+      if (ware.isWeapon()) {
+        EXPECT_TRUE(catalogued(ware.name)) << "TradeSet \"" << name << "\": no weapon \"" << ware.name << "\" in the database";
+        continue;
+      }
+      EXPECT_TRUE(game.engine().hasTemplate(ware.pickup)) << "TradeSet \"" << name << "\": no template \"" << ware.pickup << "\"";
+      EXPECT_TRUE(game.app().renderer().sprites().contains(ware.icon)) << "TradeSet \"" << name << "\": no sprite \"" << ware.icon << "\"";
+    }
+}
+
 // Every kind of data asset and how it is read. The settings kinds are read by the app as it
 // starts, which the start check covers. A new kind must be added here.
 const std::map<std::string, ParseAsset>& assetKinds() {
@@ -104,6 +124,7 @@ const std::map<std::string, ParseAsset>& assetKinds() {
       {"WeaponData", parseWeaponData},
       {"WeaponDataBase", parse<game::WeaponDataBase>},
       {"Speech", parse<game::Speech>},
+      {"TradeSet", parseTradeSet},
   };
   return kinds;
 }

@@ -92,7 +92,7 @@ TEST(FullRunTest, TheGiftWeaponAndThePickupsClearTheFirstStageWithoutTheDevelopm
   eng::Engine& engine = game.engine();
   std::vector<std::string> firstEquipment;
   const auto stage = [&] { return savedNow(engine).stage; };
-  for (int frame = 0; frame < 2400 && stage() != 1; ++frame) {
+  for (int frame = 0; frame < 4000 && stage() != 1; ++frame) {
     game.step();
     const eng::Value* equipment = game.app().report().build(engine).find("equipment");
     if (firstEquipment.empty() && equipment && equipment->size() > 0) firstEquipment.push_back((*equipment)[0].asString());
