@@ -49,13 +49,8 @@ void Drop::Dying() {
 
 void Drop::Leave(const std::string& prefab, const LootContents& contents) {
   eng::GameObject* made = engine().instantiate(prefab, gameObject().position());
-  if (!made) return;  // the engine has logged the unknown template
-  if (LootPickup* pickup = made->getComponent<LootPickup>()) {
-    pickup->SetDropped(contents);
-  } else {
-    eng::log::error("Drop on ", eng::log::quote(gameObject().name()), ": the template ", eng::log::quote(prefab),
-                    " is no pickup; it lies as it is");
-  }
+  // A template without a LootPickup (a placeholder) lies as it was made.
+  if (LootPickup* pickup = made ? made->getComponent<LootPickup>() : nullptr) pickup->SetDropped(contents);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "engine/audio/ClipField.h"
 #include "game/core/Registration.h"
+#include "game/items/CoinCounter.h"
 #include "game/items/DiamondScript.h"
 #include "game/items/JewelFields.h"
 #include "game/items/JewelPickup.h"
@@ -37,6 +38,7 @@ void registerItemComponents(eng::ComponentRegistry& registry) {
       .field("healclip", &Medicine::healclip);
   pickupSensor<Coin>(registry, "CoinCollider");
   pickupSensor<Medicine>(registry, "MedicineCollider");
+  registry.add<CoinCounter>("CoinCounter").field("text", &CoinCounter::text);
 
   // Jewels: the unit and its orbiting powers, the pickups, the counter.
   registry.add<JewelUnit>("JewelUnit")

@@ -6,6 +6,7 @@
 #include "tools/artgen/Icons.h"
 #include "tools/artgen/Interface.h"
 #include "tools/artgen/Jewels.h"
+#include "tools/artgen/Loot.h"
 #include "tools/artgen/Player.h"
 #include "tools/artgen/Sandbox.h"
 #include "tools/artgen/Signs.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   if (!artgen::drawWeaponBar(argv[1])) return 1;
   if (!artgen::drawWeapons(argv[1])) return 1;
   if (!artgen::drawJewels(argv[1])) return 1;
+  if (!artgen::drawLoot(argv[1])) return 1;
   std::printf("sprites written to %s\n", argv[1]);
   return 0;
 }
