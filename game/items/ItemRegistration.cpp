@@ -51,13 +51,19 @@ void registerItemComponents(eng::ComponentRegistry& registry) {
       .field("Diamond_Effect", &JewelUnit::Diamond_Effect)
       .field("Diamond_CutEffect", &JewelUnit::Diamond_CutEffect);
   registry.add<RubyScript>("RubyScript");
-  registry.add<DiamondScript>("DiamondScript").field("Effect", &DiamondScript::Effect).field("CutEffect", &DiamondScript::CutEffect);
+  registry.add<DiamondScript>("DiamondScript")
+      .field("Effect", &DiamondScript::Effect)
+      .field("CutEffect", &DiamondScript::CutEffect);
   registry.add<SapphireScript>("SapphireScript");
   registry.add<EmeraldScript>("EmeraldScript");
   registry.add<ADDFORCE_JEWEL>("ADDFORCE_JEWEL")
       .field("r", &ADDFORCE_JEWEL::r)
       .field("Placed", &ADDFORCE_JEWEL::Placed);
-  registry.add<GetJewely>("GetJewely").field("type", &GetJewely::type).field("get", &GetJewely::get).field("s", &GetJewely::s);
+  // "type" names the component in data, so the kind's field is read as "jewel".
+  registry.add<GetJewely>("GetJewely")
+      .field("jewel", &GetJewely::type)
+      .field("get", &GetJewely::get)
+      .field("s", &GetJewely::s);
   registry.add<JewelUI>("JewelUI")
       .field("Ruby", &JewelUI::Ruby)
       .field("Diamond", &JewelUI::Diamond)

@@ -18,7 +18,8 @@ void RubyScript::update() {
   if (ct >= 0) return;
   const eng::GameObject* player = engine().findWithTag(Tags::Player);
   Damageable* health = player ? player->getComponent<Damageable>() : nullptr;
-  if (!health || health->GetHP() >= health->GetMax()) return;
+  // A player whose health reached 0 has died this frame: no heal brings it back.
+  if (!health || health->GetHP() <= 0 || health->GetHP() >= health->GetMax()) return;
   health->Heal(1);
   ct = t;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The powers of the ruby, sapphire and emerald, each on its kind's orbiting jewel. Their strength
 // is the kind's count (at most 10) read every frame:
-// - the ruby heals the player 1 every 11 − count seconds while hurt; its countdown keeps falling
-//   while health is full, so the first heal after a hit comes at once;
+// - the ruby heals the player 1 every 11 − count seconds while hurt (never one at 0, who has
+//   died); its countdown keeps falling while health is full, so the first heal after a hit comes
+//   at once;
 // - the sapphire sets every enemy's drop bonus to count × 0.1;
 // - the emerald sets the player's speed and jump bonus to count × 0.2.
 // The diamond's power is DiamondScript.

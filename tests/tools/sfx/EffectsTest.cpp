@@ -26,7 +26,7 @@ TEST(Effects, TheCatalogueHasEveryEffectOnce) {
                                                "explosion", "zap", "door", "sign_open", "balloon_pop", "purchase",
                                                "refusal", "sword_swish", "axe_chop", "blow_thud", "shield_open",
                                                "bullet_cut", "weapon_pickup", "squelch", "croak", "grunt",
-                                               "crunch"}));
+                                               "crunch", "jewel_pickup", "jewel_loss"}));
 }
 
 TEST(Effects, EachIsShortPeaksBelowFullScaleAndEndsInSilence) {
