@@ -1,7 +1,6 @@
 #include "game/enemies/Drop.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,7 @@
 #include "game/enemies/DropFields.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 

@@ -1,5 +1,7 @@
 #include "game/enemies/DropJewel.h"
 
+#include <array>
+
 #include "engine/core/Engine.h"
 #include "game/core/LootPickup.h"
 

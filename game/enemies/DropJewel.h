@@ -2,7 +2,6 @@
 // A jewel carrier: when the enemy starts it picks one of the four jewels by chance and shows that
 // jewel's mark on the enemy; when it dies it leaves that jewel's pickup, beside whatever its Drop
 // rolls. An enemy swept away at a stage change does not die and leaves nothing.
-#include <array>
 #include <string>
 
 #include "engine/core/Component.h"

@@ -62,13 +62,14 @@ TEST_F(PickupRulesTest, ADroppedPickupBlinksForASecondAndIsTakenOnlyAfterIt) {
     };
     game::LaunchedPickup* atFeet = drop(kAtTheFeet);
     game::LaunchedPickup* aside = drop({5, 0});
-    const eng::ObjectRef taken{&atFeet->gameObject()};
+    const eng::ObjectRef taken{&atFeet->gameObject()}, lying{&aside->gameObject()};
     startClock();
     game.step();
     withoutDrift(*atFeet);
     for (const Moment& m : {Moment{0.02, 0, 8, false}, Moment{0.3, 1, 8, false}, Moment{0.5, 0, 8, false},
                             Moment{0.95, 0, 8, false}, Moment{1.1, 1, 11, true}, Moment{2, 1, 11, true}}) {
       stepTo(m.seconds);
+      ASSERT_TRUE(lying) << "nothing takes the one aside, at " << m.seconds << " s";
       EXPECT_EQ(alphaOf(*aside), m.alpha) << "at " << m.seconds << " s";
       EXPECT_EQ(aside->gameObject().layer(), m.layer) << "at " << m.seconds << " s";
       EXPECT_EQ(aside->gameObject().findChild("Sensor")->layer(), m.layer) << "at " << m.seconds << " s";
@@ -86,12 +87,15 @@ TEST_F(PickupRulesTest, APlacedCoinLiesStillAndIsTakenAtOnce) {
   start();
   const game::Coin* aside = pickup<game::Coin>("Coin", {5, -0.49f}, true);
   const eng::ObjectRef underFoot{&pickup<game::Coin>("Coin", kAtTheFeet, true)->gameObject()};
+  const eng::ObjectRef lying{&aside->gameObject()};
   game.step();
+  ASSERT_TRUE(lying);
   EXPECT_LT(aside->r->velocity().length(), 1e-3f) << "resting, no hop";
   EXPECT_EQ(aside->gameObject().layer(), game::Layers::Item);
   EXPECT_EQ(alphaOf(*aside), 1);
   game.step(5);
   EXPECT_FALSE(underFoot) << "taken";
+  ASSERT_TRUE(lying);
   EXPECT_NEAR(aside->gameObject().position().x, 5, 1e-4f);
 }
 
@@ -111,7 +115,7 @@ TEST_F(PickupRulesTest, TakingACoinAddsItsValueWithAGoldNumberAndItsSound) {
     game.stepSeconds(0.15);
     EXPECT_FALSE(taken);
     EXPECT_EQ(game::TradeSystem_Status::coin(), 10 + value);
-    EXPECT_EQ(numbers(), (std::vector<Number>{{std::to_string(value), game::TradeSystem_Status::kGainColor}}));
+    ASSERT_EQ(numbers(), (std::vector<Number>{{std::to_string(value), game::TradeSystem_Status::kGainColor}}));
     EXPECT_LT((all<game::PopText>()[0]->gameObject().position() - player().position()).length(), 0.1f) << "at the knight";
     EXPECT_EQ(effects().oneShotsRequested(), soundsBefore + 1);
     EXPECT_EQ(effects().lastClip(), clip);
