@@ -59,9 +59,12 @@ Canvas burst() {
       // Eight rays: near each multiple of 45 degrees the ring reaches further out.
       const float ray = std::pow(std::abs(std::cos(4 * angle)), 24.0f);
       std::uint8_t alpha = 0;
-      if (r >= 20 && r < 21.5f + 2.5f * ray) alpha = 235;
-      else if (r >= 14 && r < 15.2f) alpha = 120;
-      else if (r < 20) alpha = static_cast<std::uint8_t>(60 * (r / 20) * (r / 20));
+      if (r >= 20 && r < 21.5f + 2.5f * ray)
+        alpha = 235;
+      else if (r >= 14 && r < 15.2f)
+        alpha = 120;
+      else if (r < 20)
+        alpha = static_cast<std::uint8_t>(60 * (r / 20) * (r / 20));
       if (alpha) c.set(x, y, {240, 250, 255, alpha});
     }
   return c;

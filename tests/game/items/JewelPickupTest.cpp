@@ -126,7 +126,8 @@ TEST_F(JewelPickupTest, AStoneBeetleLeavesTheJewelItShows) {
 
 TEST_F(JewelPickupTest, AKindThatIsNoJewelIsLoggedAndKeepsTheRuby) {
   eng::testing::ProblemLog log;
-  weapon_test::defineTemplate(game, "Opal", R"({"name": "Opal", "components": [{"type": "GetJewely", "jewel": "Opal"}]})");
+  weapon_test::defineTemplate(game, "Opal",
+                              R"({"name": "Opal", "components": [{"type": "GetJewely", "jewel": "Opal"}]})");
   eng::GameObject* opal = engine().instantiate("Opal", {0, 0});
   ASSERT_NE(opal, nullptr);
   EXPECT_EQ(opal->getComponent<game::GetJewely>()->type, game::Jewel::Ruby);

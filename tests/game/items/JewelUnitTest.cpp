@@ -70,8 +70,10 @@ TEST_F(JewelTest, ALostLastJewelFallsAwayAndLeavesTheOrbitTheNextFrameWithItsPow
 TEST_F(JewelTest, OnlyAHurtRollsAndAtMostOneJewelGoesAFrame) {
   carry({10, 10, 10, 10});
   jewelUnit().lossrate = 100;
-  auto total = [] { return JewelUnit_Status::ruby() + JewelUnit_Status::diamond() +
-                           JewelUnit_Status::sapphire() + JewelUnit_Status::emerald(); };
+  auto total = [] {
+    return JewelUnit_Status::ruby() + JewelUnit_Status::diamond() + JewelUnit_Status::sapphire() +
+           JewelUnit_Status::emerald();
+  };
   hurt(30);
   game.step();
   ASSERT_EQ(total(), 39);
@@ -103,7 +105,6 @@ TEST_F(JewelTest, AHurtWithNothingToLoseRollsOnceAJewelIsTakenBeforeHealthIsBack
 TEST_F(JewelTest, AboutEightHurtsInAHundredCostAJewelOfAKindHeld) {
   carry({10, 0, 10, 0});
   constexpr int kHurts = 1500;
-  int lost = 0;
   Counts lostOf{};
   for (int i = 0; i < kHurts; ++i) {
     JewelUnit_Status::ruby(10);
@@ -115,7 +116,7 @@ TEST_F(JewelTest, AboutEightHurtsInAHundredCostAJewelOfAKindHeld) {
     lostOf[0] += 10 - JewelUnit_Status::ruby();
     lostOf[2] += 10 - JewelUnit_Status::sapphire();
   }
-  lost = lostOf[0] + lostOf[2];
+  const int lost = lostOf[0] + lostOf[2];
   EXPECT_NEAR(lost, 0.08 * kHurts, 40);  // about four standard deviations
   EXPECT_GT(lostOf[0], lost / 4);
   EXPECT_GT(lostOf[2], lost / 4);
