@@ -1,6 +1,6 @@
 #pragma once
-// The game's vocabulary, each name defined once: physics layers, tags, sorting layers, and the
-// save keys and files.
+// The game's vocabulary, each name defined once: physics layers, tags, sorting layers, the hub
+// scene's name, and the save keys and files.
 // Data uses the same numbers and strings: templates name a "layer" and a "tag", and
 // assets/data/settings.json names the one-way and water layers, the layer pairs that never meet
 // and the sorting layers in drawing order. The core tests keep this file and the settings in step.
@@ -45,6 +45,11 @@ inline constexpr std::string_view Effect = "Effect";
 inline constexpr std::string_view Foreground = "Foreground";
 inline constexpr std::array<std::string_view, 5> InDrawingOrder = {Background, Default, Equipment, Effect, Foreground};
 }  // namespace SortingLayers
+
+/// Scene names.
+namespace Scenes {
+inline constexpr std::string_view Hub = "Start";  // the hub before the run
+}  // namespace Scenes
 
 // Save keys and files. The names are what saved games hold: never change one, add a new name
 // and keep reading the old one instead.

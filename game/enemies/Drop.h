@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "game/combat/Element.h"
+#include "game/core/DropBonus.h"
 #include "game/core/LootPickup.h"
 
 namespace eng {
@@ -23,7 +24,7 @@ struct DropSet {
   float rate = 0;  // percent, before the drop bonus
 };
 
-class Drop : public eng::Component {
+class Drop : public eng::Component, public DropBonus {
  public:
   static constexpr float kMostPercent = 100;
 
@@ -52,6 +53,7 @@ class Drop : public eng::Component {
   /// and not upside down.
   void awake() override;
   void Dying() override;
+  void SetDropBonus(float bonus) override { dropfixrate = bonus; }
 
   /// One death's draws: a chance in 0..100 for each weapon, then medicine (drawn also when
   /// medicine is off), then the coin (likewise); a dropped coin's value draws once more.

@@ -5,6 +5,7 @@
 // the game from the hub, and handles death, the full reset and the return to the hub.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Handle.h"
 #include "engine/render/Camera.h"
@@ -15,6 +16,7 @@
 #include "game/core/RunFlow.h"
 #include "game/core/SceneSingleton.h"
 #include "game/core/StatusRecords.h"
+#include "game/core/Vocabulary.h"
 #include "game/flow/StageData.h"
 #include "game/weapons/GifttheWeapon.h"
 
@@ -31,7 +33,7 @@ class StageManager : public SceneSingleton<StageManager>, public RunFlow {
     eng::Vec2 defaultPosition;
   };
 
-  static constexpr const char* kHubScene = "Start";
+  static constexpr std::string_view kHubScene = Scenes::Hub;
   static constexpr const char* kPlayScene = "inGame";
 
   eng::Ref<eng::UIText> loading;

@@ -1,6 +1,11 @@
 #include "engine/audio/ClipField.h"
 #include "game/core/Registration.h"
 #include "game/items/CoinCounter.h"
+#include "game/items/DiamondScript.h"
+#include "game/items/JewelFields.h"
+#include "game/items/JewelPickup.h"
+#include "game/items/JewelPowers.h"
+#include "game/items/JewelUI.h"
 #include "game/items/JewelUnit.h"
 #include "game/items/PickupColliders.h"
 #include "game/items/SwitchFreeMode.h"
@@ -47,7 +52,6 @@ void registerItemComponents(eng::ComponentRegistry& registry) {
       .field("freemodeUI", &SwitchFreeMode::freemodeUI)
       .field("switchKey", &SwitchFreeMode::switchKey);
 
-  registry.add<JewelUnit>("JewelUnit");
 
   // Coins and medicine.
   registry.add<Coin>("Coin")
@@ -62,6 +66,40 @@ void registerItemComponents(eng::ComponentRegistry& registry) {
   pickupSensor<Coin>(registry, "CoinCollider");
   pickupSensor<Medicine>(registry, "MedicineCollider");
   registry.add<CoinCounter>("CoinCounter").field("text", &CoinCounter::text);
+
+  // Jewels: the unit and its orbiting powers, the pickups, the counter.
+  registry.add<JewelUnit>("JewelUnit")
+      .field("ruby", &JewelUnit::ruby)
+      .field("diamond", &JewelUnit::diamond)
+      .field("sapphire", &JewelUnit::sapphire)
+      .field("emerald", &JewelUnit::emerald)
+      .field("bodyPrefab", &JewelUnit::bodyPrefab)
+      .field("loss", &JewelUnit::loss)
+      .field("Diamond_Effect", &JewelUnit::Diamond_Effect)
+      .field("Diamond_CutEffect", &JewelUnit::Diamond_CutEffect);
+  registry.add<RubyScript>("RubyScript");
+  registry.add<DiamondScript>("DiamondScript")
+      .field("Effect", &DiamondScript::Effect)
+      .field("CutEffect", &DiamondScript::CutEffect);
+  registry.add<SapphireScript>("SapphireScript");
+  registry.add<EmeraldScript>("EmeraldScript");
+  registry.add<ADDFORCE_JEWEL>("ADDFORCE_JEWEL")
+      .field("r", &ADDFORCE_JEWEL::r)
+      .field("Placed", &ADDFORCE_JEWEL::Placed);
+  // "type" names the component in data, so the kind's field is read as "jewel".
+  registry.add<GetJewely>("GetJewely")
+      .field("jewel", &GetJewely::type)
+      .field("get", &GetJewely::get)
+      .field("s", &GetJewely::s);
+  registry.add<JewelUI>("JewelUI")
+      .field("Ruby", &JewelUI::Ruby)
+      .field("Diamond", &JewelUI::Diamond)
+      .field("Sapphire", &JewelUI::Sapphire)
+      .field("Emerald", &JewelUI::Emerald)
+      .field("rubyText", &JewelUI::rubyText)
+      .field("diamondText", &JewelUI::diamondText)
+      .field("sapphireText", &JewelUI::sapphireText)
+      .field("emeraldText", &JewelUI::emeraldText);
 }
 
 }  // namespace game

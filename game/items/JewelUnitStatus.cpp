@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/store/Store.h"
 #include "game/core/Vocabulary.h"
 
@@ -21,20 +22,27 @@ void JewelUnit_Status::set(Jewel jewel, int value) {
 
 int JewelUnit_Status::count(Jewel jewel) { return isKind(jewel) ? counts_[static_cast<int>(jewel)] : 0; }
 
+int JewelUnit_Status::strength(Jewel jewel) { return std::clamp(count(jewel), 0, kMost); }
+
 bool JewelUnit_Status::isMax(Jewel jewel) { return !isKind(jewel) || count(jewel) == kMost; }
 
-void JewelUnit_Status::Add(Jewel jewel) { set(jewel, count(jewel) + 1); }
+// From a stored count far above 10 the step cannot overflow: the count is within range first.
+void JewelUnit_Status::Add(Jewel jewel) { set(jewel, strength(jewel) + 1); }
 
-void JewelUnit_Status::Delete(Jewel jewel) { set(jewel, count(jewel) - 1); }
+void JewelUnit_Status::Delete(Jewel jewel) { set(jewel, strength(jewel) - 1); }
 
 void JewelUnit_Status::Save(eng::Store& store) {
   for (std::size_t kind = 0; kind < kKeys.size(); ++kind) store.setInt(kKeys[kind], counts_[kind], SaveFiles::Jewel);
 }
 
 void JewelUnit_Status::Load(const eng::Store& store) {
-  // A hand-edited count outside 0..10 would turn a jewel's period negative: clamp it too.
   for (std::size_t kind = 0; kind < kKeys.size(); ++kind) {
-    set(static_cast<Jewel>(kind), store.getInt(kKeys[kind], 0, SaveFiles::Jewel));
+    const int stored = store.getInt(kKeys[kind], 0, SaveFiles::Jewel);
+    if (stored < 0) {
+      eng::log::warn("JewelUnit_Status: save file ", SaveFiles::Jewel, ", key ", kKeys[kind], ": count ", stored,
+                     " is negative; loaded as 0");
+    }
+    counts_[kind] = std::max(stored, 0);
   }
 }
 

@@ -26,13 +26,16 @@ class JewelUnit_Status {
 
   /// The count of a kind; 0 for anything that is not one of the four.
   static int count(Jewel jewel);
+  /// The count as the kind's power feels it: within 0..10, also when a stored count was above.
+  static int strength(Jewel jewel);
   /// True at 10; any value outside the four kinds answers true.
   static bool isMax(Jewel jewel);
   static void Add(Jewel jewel);
   static void Delete(Jewel jewel);
   static void StartNewRun() { counts_.fill(0); }
   static void Save(eng::Store& store);
-  /// Loads the four counts (default 0, kept within 0..10).
+  /// Loads the four counts (default 0). A count above 10 loads as it is stored (the next Add or
+  /// Delete brings it back into 0..10); a negative one, which nothing writes, loads as 0.
   static void Load(const eng::Store& store);
   /// Deletes the file "jewel".
   static void Delete(eng::Store& store);

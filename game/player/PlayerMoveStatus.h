@@ -1,6 +1,8 @@
 #pragma once
 // The player's lasting movement numbers: running speed and jump power, each with a bonus the
 // emerald jewel sets every frame. Lives for the whole run of the app.
+#include "game/core/MoveBonus.h"
+
 namespace eng {
 class Store;
 }  // namespace eng
@@ -14,8 +16,9 @@ class PlayerMove_Status {
   static constexpr int kStartingSpeed = 5;
   static constexpr int kStartingJumpPower = 8;
 
-  static inline float fixspeed = 0;
-  static inline float fixjumppower = 0;
+  // The emerald's bonus terms, kept in core where the jewels reach them.
+  static inline float& fixspeed = MoveBonus::speed;
+  static inline float& fixjumppower = MoveBonus::jumpPower;
 
   static int speed() { return speed_; }
   static void speed(int value) { speed_ = value; }

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/core/RunFlow.h"
+#include "game/core/PickupMotion.h"
 #include "game/core/Vocabulary.h"
 #include "game/weapons/InventoryManager.h"
 #include "game/weapons/Unit.h"
@@ -18,18 +18,11 @@ void DroppedItem::SetWeapon(std::string_view name, bool isPlaced) {
 
 void DroppedItem::start() {
   ShowIcon();
-  if (Placed_Weapon || !r) return;
-  // It hops up and to a side chosen by chance.
-  const float side = engine().random().value() < 0.5f ? 1.0f : -1.0f;
-  r->addForce({side * kHop.x, kHop.y}, eng::ForceMode::Impulse);
+  if (!Placed_Weapon && r) PickupMotion::Hop(engine(), *r);
 }
 
 void DroppedItem::update() {
-  const RunFlow* flow = RunFlow::Instance(engine());
-  if (!r || !flow) return;
-  const eng::Vec2 at = r->position();
-  const eng::Vec2 kept = RunFlow::KeepInside(at, flow->GetMin(), flow->GetMax());
-  if (kept != at) r->setPosition(kept);
+  if (r) PickupMotion::KeepInside(engine(), *r);
 }
 
 void DroppedItem::Pick(eng::Collider& collider) {

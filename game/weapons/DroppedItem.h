@@ -21,8 +21,6 @@ namespace game {
 
 class DroppedItem : public eng::Component, public LootPickup {
  public:
-  static constexpr eng::Vec2 kHop{2.5f, 5};
-
   bool Placed_Weapon = false;
   std::string Name;  // the weapon's name
   eng::Ref<eng::SpriteRenderer> s;

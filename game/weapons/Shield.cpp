@@ -1,16 +1,13 @@
 #include "game/weapons/Shield.h"
 
 #include "engine/core/Engine.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/render/SpriteRenderer.h"
 #include "game/combat/CommonClass.h"
+#include "game/combat/ShotCut.h"
 #include "game/core/Vocabulary.h"
 #include "game/weapons/MeleeHits.h"
 
 namespace game {
 namespace {
-
-constexpr double kFlashSeconds = 0.2;
 
 /// The layer of the hostile bullets a shield on the layer deletes; -1 for none.
 int CutLayer(int ownLayer) {
@@ -24,12 +21,6 @@ int CutLayer(int ownLayer) {
     default:
       return -1;
   }
-}
-
-/// The object a bullet's collider belongs to: that of its body, or its own without one.
-eng::GameObject& BulletOf(const eng::Collider& collider) {
-  const eng::Rigidbody* body = collider.attachedRigidbody();
-  return body ? body->gameObject() : collider.gameObject();
 }
 
 }  // namespace
@@ -86,21 +77,8 @@ void Shield::Tick(float seconds) {
 void Shield::CutBullets() {
   const eng::Vec2 at = gameObject().position();
   for (eng::Collider* collider : CollidersAround(engine(), at, radius, bulletLayer_)) {
-    eng::GameObject& bullet = BulletOf(*collider);
-    if (bullet.destroyed()) continue;  // already cut this frame
-    Flash(collider->closestPoint(at));
-    QueueSound(engine(), cutsound);
-    engine().destroy(&bullet);
+    if (ShotCut::Cut(engine(), *collider, collider->closestPoint(at), CutEffect)) QueueSound(engine(), cutsound);
   }
-}
-
-void Shield::Flash(eng::Vec2 at) {
-  eng::GameObject* flash = engine().createObject("CutEffect");
-  flash->setPosition(at);
-  auto* sprite = flash->addComponent<eng::SpriteRenderer>();
-  sprite->setSprite(CutEffect);
-  sprite->setSortingLayer(std::string(SortingLayers::Effect));
-  engine().destroy(flash, kFlashSeconds);
 }
 
 }  // namespace game

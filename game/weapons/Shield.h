@@ -40,7 +40,6 @@ class Shield : public eng::Component {
   eng::Sequence Shielding();
   void Tick(float seconds);
   void CutBullets();
-  void Flash(eng::Vec2 at);
 
   int targetLayer_ = 0;
   int bulletLayer_ = -1;  // none

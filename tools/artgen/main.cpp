@@ -7,6 +7,7 @@
 #include "tools/artgen/FlyingEnemies.h"
 #include "tools/artgen/Icons.h"
 #include "tools/artgen/Interface.h"
+#include "tools/artgen/Jewels.h"
 #include "tools/artgen/Loot.h"
 #include "tools/artgen/Player.h"
 #include "tools/artgen/RangedWeapons.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   if (!artgen::drawWeapons(argv[1])) return 1;
   if (!artgen::drawRangedWeapons(argv[1])) return 1;
   if (!artgen::drawTrader(argv[1])) return 1;
+  if (!artgen::drawJewels(argv[1])) return 1;
   if (!artgen::drawLoot(argv[1])) return 1;
   if (!artgen::drawBalloons(argv[1])) return 1;
   std::printf("sprites written to %s\n", argv[1]);

@@ -239,6 +239,19 @@ std::vector<Effect> makeCatalogue() {
         {.tone = {.wave = Wave::Square, .startHz = 95, .endHz = 50, .cutoffHz = 900, .envelope = {0.002, 0.12, 0.0, 0.05},
                   .gain = 0.6},
          .gate = 0.12}}},
+      // Jewels: a bright glassy rise when one is taken, a falling tinkle when one is lost.
+      {"jewel_pickup",
+       {chime(Wave::Triangle, E6, 0, 0.04, 0.08), chime(Wave::Triangle, G6, 0.05, 0.04, 0.08),
+        chime(Wave::Triangle, C7, 0.1, 0.05, 0.1),
+        {.tone = {.wave = Wave::Square, .startHz = C7, .duty = 0.125, .vibratoHz = 18, .vibratoSemitones = 0.4,
+                  .envelope = {0.005, 0.1, 0.3, 0.2}, .gain = 0.35},
+         .gate = 0.12, .delay = 0.15}}},
+      {"jewel_loss",
+       {chime(Wave::Triangle, C7, 0, 0.04, 0.06), chime(Wave::Triangle, G6, 0.06, 0.04, 0.06),
+        chime(Wave::Triangle, E6, 0.12, 0.04, 0.06),
+        {.tone = {.wave = Wave::Square, .startHz = C6, .endHz = G4, .duty = 0.25, .cutoffHz = 3000,
+                  .envelope = {0.003, 0.15, 0.0, 0.08}, .gain = 0.5},
+         .gate = 0.16, .delay = 0.18}}},
   };
 }
 

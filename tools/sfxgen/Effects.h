@@ -23,8 +23,8 @@ struct Effect {
 /// The game's effects: hit, swing, shot, coin, pickup, heal, jump, splash, explosion, zap,
 /// door, sign_open, balloon_pop, purchase and refusal, the weapons' sword_swish, axe_chop, blow_thud,
 /// shield_open, bullet_cut and weapon_pickup, the ranged weapons' bow_twang, gun_bang, scatter_blast,
-/// water_gulp, ember_whoosh, fly_buzz and magic_zap, and the enemies' deaths: squelch, croak, grunt and
-/// crunch.
+/// water_gulp, ember_whoosh, fly_buzz and magic_zap, the enemies' deaths: squelch, croak, grunt and
+/// crunch, and the jewels' jewel_pickup and jewel_loss.
 const std::vector<Effect>& effectCatalogue();
 
 /// Mixes the layers and normalises the peak to kEffectPeakDb; the end is silent.

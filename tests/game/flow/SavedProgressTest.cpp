@@ -50,7 +50,7 @@ TEST_F(FlowTest, APlayStageLoadWritesTheLoadedProgressBack) {
   s.setInt("PlayerJumpPower", 9);
   s.setStringList("Equipments", {"Lightning Bow", "Sword"});
   s.setInt("Equipments_MaxSlot", 10);
-  s.setInt("Ruby", 2, "jewel");
+  s.setInt("Sapphire", 2, "jewel");  // a ruby would heal the knight before the save
   s.setInt("coin", 40);
   s.setFloat("timeofDay", 0.5f);
   s.setInt("WeatherStatus", 3);
@@ -70,7 +70,7 @@ TEST_F(FlowTest, APlayStageLoadWritesTheLoadedProgressBack) {
   EXPECT_EQ(s.getInt("PlayerJumpPower", 0), 9);
   EXPECT_EQ(s.getStringList("Equipments", {}), (eng::StringList{"Electric Bow", "Sword"})) << "old names renamed";
   EXPECT_EQ(s.getInt("Equipments_MaxSlot", 0), 10);
-  EXPECT_EQ(s.getInt("Ruby", 0, "jewel"), 2);
+  EXPECT_EQ(s.getInt("Sapphire", 0, "jewel"), 2);
   EXPECT_EQ(s.getInt("Emerald", -1, "jewel"), 0);
   EXPECT_EQ(s.getInt("coin", 0), 40);
   EXPECT_NEAR(s.getFloat("timeofDay", 0), 0.5f, 0.01f);
@@ -104,7 +104,7 @@ TEST_F(FlowTest, AHandEditedStoreLoadsWithDefaultsAndClamps) {
   EXPECT_EQ(game::WeatherManager::Instance(game.engine())->CurrentStatus(), 4);
   EXPECT_GE(game::WeatherManager::Instance(game.engine())->CurrentTimeOfDay(), 0.0f);
   EXPECT_EQ(manager().currentStage(), 0);
-  EXPECT_EQ(game::JewelUnit_Status::ruby(), 10);
+  EXPECT_EQ(game::JewelUnit_Status::ruby(), 55) << "a jewel count above 10 loads as stored";
   EXPECT_EQ(game::GameSetting::Instance(game.engine())->GetLanguage(), "en") << "a stored value of the wrong type";
 }
 

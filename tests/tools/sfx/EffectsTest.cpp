@@ -27,7 +27,7 @@ TEST(Effects, TheCatalogueHasEveryEffectOnce) {
                                                "refusal", "sword_swish", "axe_chop", "blow_thud", "shield_open",
                                                "bullet_cut", "weapon_pickup", "bow_twang", "gun_bang",
                                                "scatter_blast", "water_gulp", "ember_whoosh", "fly_buzz", "magic_zap",
-                                               "squelch", "croak", "grunt", "crunch"}));
+                                               "squelch", "croak", "grunt", "crunch", "jewel_pickup", "jewel_loss"}));
 }
 
 TEST(Effects, EachIsShortPeaksBelowFullScaleAndEndsInSilence) {
