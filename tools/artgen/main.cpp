@@ -2,6 +2,7 @@
 //   artgen <sprites folder>
 #include <cstdio>
 
+#include "tools/artgen/Effects.h"
 #include "tools/artgen/Enemies.h"
 #include "tools/artgen/Icons.h"
 #include "tools/artgen/Interface.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   if (!artgen::drawSigns(argv[1])) return 1;
   if (!artgen::drawWeaponBar(argv[1])) return 1;
   if (!artgen::drawWeapons(argv[1])) return 1;
+  if (!artgen::drawEffects(argv[1])) return 1;
   std::printf("sprites written to %s\n", argv[1]);
   return 0;
 }

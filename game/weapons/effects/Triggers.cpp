@@ -1,13 +1,25 @@
 #include "game/weapons/effects/Triggers.h"
 
+#include <optional>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/combat/CommonClass.h"
+#include "game/combat/Damageable.h"
 #include "game/core/Vocabulary.h"
-#include "game/player/PlayerHealthStatus.h"
 #include "game/weapons/MeleeHits.h"
 
 namespace game {
+namespace {
+
+/// The player's hit points now; none without a player that can be hurt.
+std::optional<int> PlayerHp(const eng::Engine& engine) {
+  const eng::GameObject* player = engine.findWithTag(Tags::Player);
+  const Damageable* health = player ? player->getComponent<Damageable>() : nullptr;
+  return health ? std::optional<int>(health->GetHP()) : std::nullopt;
+}
+
+}  // namespace
 
 void AdditionalByTime::start() { timeLeft_ = rate; }
 
@@ -23,18 +35,19 @@ void AdditionalByTime::update() {
 
 void CounterwithAdditional::start() {
   timeLeft_ = static_cast<float>(rate);
-  if (gameObject().layer() == Layers::Player) lastHp_ = PlayerHealth_Status::Hp();
+  if (gameObject().layer() == Layers::Player) lastHp_ = PlayerHp(engine());
 }
 
 void CounterwithAdditional::update() {
   if (timeLeft_ > 0) timeLeft_ -= engine().time().deltaTime();
   if (gameObject().layer() != Layers::Player) return;
-  const int hp = PlayerHealth_Status::Hp();
-  if (hp < lastHp_) {
+  const std::optional<int> hp = PlayerHp(engine());
+  if (!hp) return;
+  if (lastHp_ && *hp < *lastHp_) {
     lastHp_ = hp;
     Damaged();
   }
-  if (lastHp_ < hp) lastHp_ = hp;  // healing moves the mark up without a trigger
+  if (!lastHp_ || *lastHp_ < *hp) lastHp_ = hp;  // healing moves the mark up without a trigger
 }
 
 void CounterwithAdditional::Damaged() {

@@ -1,6 +1,8 @@
 #pragma once
 // The two components that send "Additional" on occasions of their own rather than a strike.
 // Both start loaded with their interval: neither fires during its first `rate` seconds.
+#include <optional>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 
@@ -22,8 +24,8 @@ class AdditionalByTime : public eng::Component {
 };
 
 /// Tells its own object when its carrier is hurt, at most once every `rate` seconds. On the
-/// player's side (layer 6) it watches the player's hit points fall; elsewhere it answers the
-/// "Damaged" broadcast of an enemy's health.
+/// player's side (layer 6) it watches the hit points of the object tagged "Player" fall;
+/// elsewhere it answers the "Damaged" broadcast of an enemy's health.
 class CounterwithAdditional : public eng::Component {
  public:
   int rate = 1;
@@ -34,7 +36,7 @@ class CounterwithAdditional : public eng::Component {
 
  private:
   float timeLeft_ = 0;
-  int lastHp_ = 0;  // the player's hit points last seen
+  std::optional<int> lastHp_;  // the player's hit points last seen
 };
 
 }  // namespace game

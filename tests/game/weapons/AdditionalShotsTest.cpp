@@ -72,13 +72,13 @@ TEST_F(AdditionalTest, ABurstFiresVolleysAtTheTargetChosenOrAtAPointOfItsOwn) {
   };
   const Case cases[] = {
       {"at the nearest foe", "", 6, {5, 1}},
-      {"at a point of its own", R"(, "TargetIsPosition": true, "targetPos": [0, 4])", 6, {0, 5}},
+      {"at a point of its own", R"(, "TargetIsPosition": true, "targetPos": [0, 4])", 6, {1, 5}},
       {"for the allies", "", 14, {5, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     eng::GameObject* shooter = effect(
-        "ShootToTarget", c.side, {0, 0},
+        "ShootToTarget", c.side, {1, 0},
         std::string(R"("projectile": "TestShot", "line": 3, "lineAngular": 10, "raw": 3, "rawTime": 0.2, "fixPos": [0, 1], "RelativeShotPos": [1, 0], "sound": "sounds/shot")") +
             c.fields);
     shooter->setRotation(90);
@@ -91,7 +91,7 @@ TEST_F(AdditionalTest, ABurstFiresVolleysAtTheTargetChosenOrAtAPointOfItsOwn) {
     std::vector<float> turns;
     for (const game::Projectile* shot : volley) {
       turns.push_back(shot->fixdir);
-      EXPECT_NEAR((shot->gameObject().position() - eng::Vec2{0, 1}).length(), 0, 1e-4f) << "the muzzle turns with it";
+      EXPECT_NEAR((shot->gameObject().position() - eng::Vec2{1, 1}).length(), 0, 1e-4f) << "the muzzle turns with it";
       EXPECT_EQ(shot->gameObject().rotation(), 90);
       EXPECT_EQ(shot->gameObject().layer(), game::CommonClass::GetBulletLayer(c.side));
     }

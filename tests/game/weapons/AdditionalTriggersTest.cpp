@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/player/PlayerHealthStatus.h"
+#include "game/combat/Damageable.h"
 #include "tests/game/weapons/AdditionalFixture.h"
 
 namespace {
@@ -31,15 +31,30 @@ TEST_F(AdditionalTest, AdditionalByTimeTellsEveryRateWhileAFoeIsWithinDistance) 
   EXPECT_EQ(additionals(*timer), 4) << "a player-side object is no foe of a player-side timer";
 }
 
+/// The player as the counter sees it: hit points the test sets.
+class Wounded : public eng::Component, public game::Damageable {
+ public:
+  int hp = 100;
+  void Damage(const game::IntMinMax&, eng::Vec2) override {}
+  void Heal(int) override {}
+  int GetHP() const override { return hp; }
+  int GetMax() const override { return 100; }
+};
+
 class CounterTest : public AdditionalTest {
  protected:
-  CounterTest() { game::PlayerHealth_Status::StartNewRun(); }
-  ~CounterTest() override { game::PlayerHealth_Status::StartNewRun(); }
+  CounterTest() {
+    eng::GameObject* o = engine().createObject("Player");
+    o->setTag("Player");
+    player = o->addComponent<Wounded>();
+  }
 
   /// Steps to the game time, in frames.
   void stepTo(double time) {
     while (now() < time - 1e-6) game.step();
   }
+
+  Wounded* player = nullptr;
 };
 
 TEST_F(CounterTest, OnThePlayersSideAFallOfHitPointsTellsOncePerCoolDown) {
@@ -60,7 +75,7 @@ TEST_F(CounterTest, OnThePlayersSideAFallOfHitPointsTellsOncePerCoolDown) {
   };
   for (const Event& e : events) {
     stepTo(e.at);
-    game::PlayerHealth_Status::Hp(e.hp);
+    player->hp = e.hp;
     game.step();
     EXPECT_EQ(additionals(*counter), e.told) << "at " << e.at << " s, hp " << e.hp;
   }
@@ -72,7 +87,7 @@ TEST_F(CounterTest, OnAnEnemysWeaponTheDamagedBroadcastTellsOncePerCoolDown) {
   eng::GameObject* counter =
       weapon("CounterwithAdditional", 7, {0, 0}, R"("rate": 1)", "", "", enemy);
   game.step();
-  game::PlayerHealth_Status::Hp(10);
+  player->hp = 10;
   game.stepSeconds(1.2);
   EXPECT_EQ(additionals(*counter), 0) << "the player's hit points mean nothing on the enemy's side";
   std::vector<int> told;
