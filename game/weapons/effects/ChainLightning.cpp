@@ -5,6 +5,7 @@
 #include "game/combat/CommonClass.h"
 #include "game/core/Vocabulary.h"
 #include "game/weapons/MeleeHits.h"
+#include "game/weapons/effects/EffectObjects.h"
 
 namespace game {
 namespace {
@@ -41,9 +42,8 @@ void ChainLightning::Additional() {
 }
 
 void ChainLightning::Beam(eng::Vec2 from, eng::Vec2 to) {
-  if (effect.empty()) return;
   const eng::Vec2 way = to - from;
-  eng::GameObject* beam = engine().instantiate(effect, from, way.angle());
+  eng::GameObject* beam = MakeFromField(*this, effect, "effect", from, way.angle());
   if (!beam) return;
   beam->setLocalScale({way.length(), 1});
   engine().destroy(beam, kBeamSeconds);

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "game/combat/CommonClass.h"
 #include "game/weapons/MeleeHits.h"
+#include "game/weapons/effects/EffectObjects.h"
 
 namespace game {
 
@@ -13,11 +14,9 @@ void CircleEffect::Blast(bool atEachVictim) {
   const eng::Vec2 origin = gameObject().position();
   const auto victims = CollidersAround(engine(), origin, static_cast<float>(std::max(distance, 0)),
                                        CommonClass::GetTargetLayer(gameObject().layer()));
-  if (!prefab.empty()) {
-    if (!atEachVictim) engine().instantiate(prefab, origin);
-    else
-      for (const eng::Collider* victim : victims) engine().instantiate(prefab, victim->gameObject().position());
-  }
+  if (!atEachVictim) MakeFromField(*this, prefab, "prefab", origin);
+  else
+    for (const eng::Collider* victim : victims) MakeFromField(*this, prefab, "prefab", victim->gameObject().position());
   for (const eng::Collider* victim : victims)
     CommonClass::ApplyDamage(damage, static_cast<float>(force), origin, *victim);
 }

@@ -10,6 +10,7 @@
 #include "game/core/Vocabulary.h"
 #include "game/weapons/MeleeHits.h"
 #include "game/weapons/Shots.h"
+#include "game/weapons/effects/EffectObjects.h"
 
 namespace game {
 namespace {
@@ -27,10 +28,9 @@ bool MakesRoom(const eng::Collider& collider) {
 }  // namespace
 
 void InstantiateByAdditional::Additional() {
-  if (prefab.empty()) return;
   const BulletSide side = BulletSide::Of(gameObject().layer());
   const eng::Vec2 at = gameObject().position() + fixpos.rotated(gameObject().rotation());
-  engine().instantiate(prefab, at, 0, nullptr, [&](eng::GameObject& root) {
+  MakeFromField(*this, prefab, "prefab", at, 0, [&](eng::GameObject& root) {
     root.setTag(side.tag);
     root.setLayer(side.layer);
   });
@@ -40,8 +40,8 @@ void SummonAllies::Additional() {
   const int count = static_cast<int>(enemyPrefab.size());
   for (int i = 0; i < count; ++i) {
     const eng::Vec2 spot = gameObject().position() + fixPosition.rotated(static_cast<float>(360 / count * i));
-    if (!SpotIsFree(spot)) continue;
-    eng::GameObject* ally = engine().instantiate(enemyPrefab[i], spot, 0, nullptr, [](eng::GameObject& root) {
+    if (enemyPrefab[i].empty() || !SpotIsFree(spot)) continue;
+    eng::GameObject* ally = MakeFromField(*this, enemyPrefab[i], "enemyPrefab", spot, 0, [](eng::GameObject& root) {
       CommonClass::SetLayerRecursively(&root, Layers::Ally);
       root.setTag(std::string(Tags::Ally));
     });

@@ -8,6 +8,7 @@
 
 #include "game/weapons/Sword.h"
 #include "tests/game/weapons/AdditionalFixture.h"
+#include "tests/support/ProblemLog.h"
 
 namespace {
 
@@ -98,6 +99,38 @@ TEST_F(AdditionalTest, AnExplodingShotBlowsUpWhereItFirstTouchesTheGround) {
   EXPECT_NEAR(flashes[0]->position().y, -0.4f, 0.3f) << "on the ground's top";
   EXPECT_EQ(nearTheCrater->hits.size(), 1u) << "a foe it never touched, within the blast";
   EXPECT_TRUE(farAway->hits.empty());
+}
+
+TEST_F(AdditionalTest, AFieldNamingNoTemplateIsLoggedOnceAndTheEffectStillHurts) {
+  struct Case {
+    const char* kind;
+    const char* fields;
+    const char* field;
+  };
+  const Case cases[] = {
+      {"Boom", R"("distance": 3, "prefab": "NoSuchFlash")", "prefab"},
+      {"ChainLightning", R"("length": 3, "effect": "NoSuchBeam")", "effect"},
+      {"SummonAllies", R"("enemyPrefab": ["NoSuchCreature", "TestCreature"], "fixPosition": [0, 2])", "enemyPrefab"},
+  };
+  float x = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    x += 50;
+    eng::GameObject* carrier = effect(c.kind, 6, {x, 0}, c.fields);
+    Foe* enemy = foe({x + 1, 0});
+    game.step();
+    eng::testing::ProblemLog problems;
+    tell(*carrier);
+    tell(*carrier);
+    ASSERT_EQ(problems.problems().size(), 1u);
+    EXPECT_NE(problems.first().find(carrier->name()), std::string::npos) << problems.first();
+    EXPECT_NE(problems.first().find(std::string("\"") + c.field + "\""), std::string::npos) << problems.first();
+    if (std::string(c.kind) == "SummonAllies") {
+      EXPECT_EQ(named("TestCreature").size(), 1u) << "the good template is still summoned (once: then its spot is taken)";
+    } else {
+      EXPECT_EQ(enemy->hits.size(), 2u);
+    }
+  }
 }
 
 }  // namespace
