@@ -5,12 +5,6 @@
 #include "game/weapons/Turning.h"
 
 namespace game {
-namespace {
-
-constexpr float kParallelSquared = 1e-10f;  // a lineDif shorter than this makes a fan
-
-}  // namespace
-
 void Gun::Aim(const eng::GameObject& target, float seconds) {
   const eng::Vec2 way = target.position() + fixPos - gameObject().position();
   if (way != eng::Vec2{}) EaseToward(gameObject(), way.angle(), seconds);
@@ -31,14 +25,11 @@ eng::Sequence Gun::Burst() {
 }
 
 void Gun::Volley(eng::Vec2 aim) {
-  const bool parallel = lineDif.lengthSquared() >= kParallelSquared;
   const eng::Vec2 muzzle = Muzzle();
-  for (int i = 0; i < line; ++i) {
-    const float turn = parallel ? 0.0f : static_cast<float>(FanTurn(lineAngular, line, i));
-    const eng::Vec2 offset = parallel ? lineDif * static_cast<float>(ParallelStep(line, i)) : eng::Vec2{};
+  SpreadVolley(line, lineAngular, lineDif, [&](float turn, eng::Vec2 offset) {
     Shoot(muzzle, turn, aim + offset);
     QueueSound(engine(), sound);
-  }
+  });
 }
 
 }  // namespace game

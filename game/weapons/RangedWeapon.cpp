@@ -1,7 +1,6 @@
 #include "game/weapons/RangedWeapon.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/combat/CommonClass.h"
 #include "game/core/Vocabulary.h"
@@ -44,14 +43,7 @@ bool RangedWeapon::MuzzleClear(eng::Vec2 muzzle, eng::Vec2 direction) const {
 }
 
 Projectile* RangedWeapon::Shoot(eng::Vec2 muzzle, float fixdir, eng::Vec2 aim) {
-  if (projectile.empty()) return nullptr;
-  Projectile* shot = FireProjectile(engine(), projectile, muzzle, gameObject().rotation(), bulletSide_, fixdir, aim);
-  if (!shot) {
-    eng::log::warn(gameObject().name(), ": the ranged weapon's \"projectile\" ", eng::log::quote(projectile),
-                   " is no template with a Projectile; it fires nothing");
-    projectile.clear();
-  }
-  return shot;
+  return FireFromField(gameObject(), projectile, muzzle, gameObject().rotation(), bulletSide_, fixdir, aim);
 }
 
 void RangedWeapon::Rest(float seconds) {

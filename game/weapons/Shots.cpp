@@ -1,6 +1,7 @@
 #include "game/weapons/Shots.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "game/combat/CommonClass.h"
 #include "game/weapons/Projectile.h"
 
@@ -21,6 +22,18 @@ Projectile* FireProjectile(eng::Engine& engine, std::string_view name, eng::Vec2
     if (shot) shot->Set(fixdir, target);
   });
   if (made && !shot) engine.destroy(made);
+  return shot;
+}
+
+Projectile* FireFromField(const eng::GameObject& shooter, std::string& projectile, eng::Vec2 muzzle, float rotation,
+                          const BulletSide& side, float fixdir, eng::Vec2 target) {
+  if (projectile.empty()) return nullptr;
+  Projectile* shot = FireProjectile(shooter.engine(), projectile, muzzle, rotation, side, fixdir, target);
+  if (!shot) {
+    eng::log::warn(shooter.name(), ": \"projectile\" ", eng::log::quote(projectile),
+                   " is no template with a Projectile; it fires nothing");
+    projectile.clear();
+  }
   return shot;
 }
 

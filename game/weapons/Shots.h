@@ -29,6 +29,12 @@ struct BulletSide {
 Projectile* FireProjectile(eng::Engine& engine, std::string_view name, eng::Vec2 muzzle, float rotation,
                            const BulletSide& side, float fixdir, eng::Vec2 target);
 
+/// FireProjectile for a shooter's designer field naming the template: a field that names no
+/// template with a Projectile is logged once, naming the shooter, and cleared, so that it fires
+/// nothing after; an empty field fires nothing.
+Projectile* FireFromField(const eng::GameObject& shooter, std::string& projectile, eng::Vec2 muzzle, float rotation,
+                          const BulletSide& side, float fixdir, eng::Vec2 target);
+
 /// The turn in degrees of shot i of a fan of `line` shots `lineAngular` apart: 3 shots 5 apart
 /// turn by 5, 0, -5.
 int FanTurn(int lineAngular, int line, int i);
@@ -36,5 +42,19 @@ int FanTurn(int lineAngular, int line, int i);
 /// How many spacings the aim point of parallel shot i of `line` lies from the middle one:
 /// 3 shots 1, 0, -1; 2 shots 0, -1.
 int ParallelStep(int line, int i);
+
+/// Calls fire(turn, offset) for each of the `line` shots of a volley: a fan of turns
+/// `lineAngular` apart with no offset, or, when `lineDif` is not zero, no turn and aim-point
+/// offsets of `lineDif` times the parallel step.
+template <class Fire>
+void SpreadVolley(int line, int lineAngular, eng::Vec2 lineDif, Fire&& fire) {
+  constexpr float kParallelSquared = 1e-10f;  // a lineDif shorter than this makes a fan
+  const bool parallel = lineDif.lengthSquared() >= kParallelSquared;
+  for (int i = 0; i < line; ++i) {
+    const float turn = parallel ? 0.0f : static_cast<float>(FanTurn(lineAngular, line, i));
+    const eng::Vec2 offset = parallel ? lineDif * static_cast<float>(ParallelStep(line, i)) : eng::Vec2{};
+    fire(turn, offset);
+  }
+}
 
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "game/weapons/Unit.h"
 #include "game/weapons/UseGravityShot.h"
 #include "game/weapons/WeaponUI.h"
+#include "game/weapons/effects/EffectRegistration.h"
 
 namespace game {
 namespace {
@@ -150,6 +151,7 @@ void registerWeaponComponents(eng::ComponentRegistry& registry) {
   registerRangedWeapons(registry);
   registerProjectiles(registry);
   registerShotMotion(registry);
+  registerEffectComponents(registry);
 }
 
 }  // namespace game

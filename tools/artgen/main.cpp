@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "tools/artgen/Balloons.h"
+#include "tools/artgen/Effects.h"
 #include "tools/artgen/Enemies.h"
 #include "tools/artgen/FlyingEnemies.h"
 #include "tools/artgen/Icons.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
   if (!artgen::drawJewels(argv[1])) return 1;
   if (!artgen::drawLoot(argv[1])) return 1;
   if (!artgen::drawBalloons(argv[1])) return 1;
+  if (!artgen::drawEffects(argv[1])) return 1;
   std::printf("sprites written to %s\n", argv[1]);
   return 0;
 }

@@ -31,12 +31,17 @@ class Sounds : public eng::Component, public game::SoundQueue {
   }
 };
 
-/// Something that can be hurt: keeps the game time of every hit it takes and every push.
+/// Something that can be hurt: keeps the game time and the element of every hit it takes and
+/// every push.
 class Foe : public eng::Component, public game::Damageable {
  public:
   std::vector<double> hits;
+  std::vector<game::Element::Type> elements;
   std::vector<eng::Vec2> pushes;
-  void Damage(const game::IntMinMax&, eng::Vec2) override { hits.push_back(engine().time().time()); }
+  void Damage(const game::IntMinMax& damage, eng::Vec2) override {
+    hits.push_back(engine().time().time());
+    elements.push_back(damage.element);
+  }
   void KnockBack(eng::Vec2 push) override { pushes.push_back(push); }
   void Heal(int) override {}
   int GetHP() const override { return 100; }

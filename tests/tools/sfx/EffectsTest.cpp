@@ -23,7 +23,7 @@ TEST(Effects, TheCatalogueHasEveryEffectOnce) {
   std::multiset<std::string> names;
   for (const Effect& e : effectCatalogue()) names.insert(e.name);
   EXPECT_EQ(names, (std::multiset<std::string>{"hit", "swing", "shot", "coin", "pickup", "heal", "jump", "splash",
-                                               "explosion", "zap", "door", "sign_open", "balloon_pop", "purchase",
+                                               "explosion", "zap", "summon", "door", "sign_open", "balloon_pop", "purchase",
                                                "refusal", "sword_swish", "axe_chop", "blow_thud", "shield_open",
                                                "bullet_cut", "weapon_pickup", "bow_twang", "gun_bang",
                                                "scatter_blast", "water_gulp", "ember_whoosh", "fly_buzz", "magic_zap",
