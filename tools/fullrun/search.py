@@ -121,6 +121,7 @@ def main():
             history.append(best if climb else progress(play(game, plan, frames, kill, equipment)))
             print(len(plan), best, flush=True)
             if best[1] or (not kill and best[0] > 0):
+                plan = pair  # the goal may have been reached in the pair's second segment
                 break
     with open(output, "w") as f:
         what = "The first stage cleared by weapons alone" if not kill else "A whole run"

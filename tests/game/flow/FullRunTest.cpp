@@ -2,9 +2,9 @@
 // tools/fullrun/search.py): the hub's Start button, every play stage to its exit sign, the
 // development key (behind the developer chord) hurting the enemies the waiting signs guard, and the
 // last sign back to the hub. The store is read every frame: "LastLoadedStage" and the saved records
-// change only at the stage loads, as the save table says. A second recording
-// (first-stage-by-weapons.txt) never holds the chord: the gift weapon and what the knight picks up
-// on the way clear the first stage.
+// change only at the stage loads, as the save table says. Two more recordings never hold the chord:
+// in first-stage-by-weapons.txt the gift weapon and what the knight picks up on the way clear the
+// first stage, in first-stage-by-bow-and-gun.txt a bow and a gun he starts with do.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,33 +80,60 @@ TEST(FullRunTest, ARecordedRunGoesFromTheHubThroughEveryStageAndBackSavingAtEach
   EXPECT_TRUE(report.find("player")->find("alive")->asBool());
 }
 
-TEST(FullRunTest, TheGiftWeaponAndThePickupsClearTheFirstStageWithoutTheDevelopmentKeys) {
-  const std::string recording = "tests/game/flow/runs/first-stage-by-weapons.txt";
+/// A recorded run of the first stage that never touches the development keys, played from the
+/// boot scene on a save holding `equipment`, until the meadow's exit sign takes the knight on.
+/// Answers the run report at that moment and the first weapon he held.
+struct FirstStage {
+  eng::Value report;
+  std::string firstWeapon;
+  bool cleared = false;
+};
+
+FirstStage playFirstStage(const std::string& recording, const std::vector<std::string>& equipment) {
   std::ifstream lines(recording);
-  ASSERT_TRUE(lines) << recording;
+  EXPECT_TRUE(lines) << recording;
   for (std::string line; std::getline(lines, line);)
     for (const char* key : {"key down M", "key down K", "key down X", "key down N"})
-      ASSERT_EQ(line.find(key), std::string::npos) << "the run must not use the development keys: " << line;
+      EXPECT_EQ(line.find(key), std::string::npos) << "the run must not use the development keys: " << line;
 
   eng::testing::TestGame game({.seed = 3, .frameTime = 0.016666, .scene = "Boot", .input = recording});
   eng::Engine& engine = game.engine();
-  std::vector<std::string> firstEquipment;
+  if (!equipment.empty()) engine.get<eng::Store>()->setStringList("Equipments", equipment);
+  FirstStage run;
   const auto stage = [&] { return savedNow(engine).stage; };
   for (int frame = 0; frame < 4000 && stage() != 1; ++frame) {
     game.step();
-    const eng::Value* equipment = game.app().report().build(engine).find("equipment");
-    if (firstEquipment.empty() && equipment && equipment->size() > 0) firstEquipment.push_back((*equipment)[0].asString());
+    const eng::Value* held = game.app().report().build(engine).find("equipment");
+    if (run.firstWeapon.empty() && held && held->size() > 0) run.firstWeapon = (*held)[0].asString();
   }
-  ASSERT_EQ(stage(), 1) << "the meadow's exit sign was never used";
+  run.cleared = stage() == 1;
+  run.report = game.app().report().build(engine);
+  return run;
+}
 
-  const eng::Value report = game.app().report().build(engine);
+void expectClearedByWeapons(const FirstStage& run) {
+  ASSERT_TRUE(run.cleared) << "the meadow's exit sign was never used";
+  EXPECT_EQ(run.report.find("signs")->getNumber("used", 0), 1);
+  EXPECT_GE(run.report.find("killed")->asInt(), 2) << "the meadow's sign waits for two enemies";
+  EXPECT_EQ(run.report.find("player")->getNumber("maxHp", 0), 100) << "the chord's maximum stats were never used";
+}
+
+TEST(FullRunTest, TheGiftWeaponAndThePickupsClearTheFirstStageWithoutTheDevelopmentKeys) {
+  const FirstStage run = playFirstStage("tests/game/flow/runs/first-stage-by-weapons.txt", {});
+  expectClearedByWeapons(run);
   const std::vector<std::string> gifts = {"Bronze Sword", "Electric Knife", "Hand Axe", "Morning Star"};
-  ASSERT_EQ(firstEquipment.size(), 1u) << "the knight never held a weapon";
-  EXPECT_NE(std::find(gifts.begin(), gifts.end(), firstEquipment[0]), gifts.end()) << firstEquipment[0];
-  EXPECT_EQ(report.find("equipment")->operator[](0).asString(), firstEquipment[0]) << "the gift stays in slot 0";
-  EXPECT_EQ(report.find("signs")->getNumber("used", 0), 1);
-  EXPECT_GE(report.find("killed")->asInt(), 2) << "the meadow's sign waits for two enemies";
-  EXPECT_EQ(report.find("player")->getNumber("maxHp", 0), 100) << "the chord's maximum stats were never used";
+  EXPECT_NE(std::find(gifts.begin(), gifts.end(), run.firstWeapon), gifts.end()) << "first held: " << run.firstWeapon;
+  EXPECT_EQ((*run.report.find("equipment"))[0].asString(), run.firstWeapon) << "the gift stays in slot 0";
+}
+
+// The run starts armed with a bow and a gun, so no gift is given; it may pick up more on the way.
+TEST(FullRunTest, ABowAndAGunClearTheFirstStage) {
+  const FirstStage run = playFirstStage("tests/game/flow/runs/first-stage-by-bow-and-gun.txt", {"Short Bow", "Flint Pistol"});
+  expectClearedByWeapons(run);
+  const eng::Value& held = *run.report.find("equipment");
+  ASSERT_GE(held.size(), 2u);
+  EXPECT_EQ(held[0].asString(), "Short Bow");
+  EXPECT_EQ(held[1].asString(), "Flint Pistol");
 }
 
 }  // namespace
