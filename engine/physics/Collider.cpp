@@ -50,7 +50,10 @@ void Collider::onDestroy() {
 
 void Collider::onLayerChanged() {
   if (world_ == nullptr) return;
-  if (owner_ != nullptr && owner_->isHandMoved()) return;  // read each step
+  if (owner_ != nullptr && owner_->isHandMoved()) {  // read each step
+    world_->noteHandLayers(*this);
+    return;
+  }
   world_->refilter(*this);
 }
 

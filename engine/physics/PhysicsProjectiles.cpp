@@ -37,11 +37,20 @@ void PhysicsWorld::buildProxies(Collider& collider) {
     collider.shapes_[static_cast<std::size_t>(p.shape)].shape->ComputeAABB(&box, xf, p.child);
     p.id = handTree_.CreateProxy(box, &p);
   }
+  handProxies_ += static_cast<int>(collider.proxies_.size());
+  noteHandLayers(collider);
 }
 
 void PhysicsWorld::destroyProxies(Collider& collider) {
   for (const Collider::Proxy& p : collider.proxies_) handTree_.DestroyProxy(p.id);
+  handProxies_ -= static_cast<int>(collider.proxies_.size());
+  if (handProxies_ <= 0) handProxies_ = 0, handLayers_ = 0;
   collider.proxies_.clear();
+}
+
+void PhysicsWorld::noteHandLayers(const Collider& collider) {
+  for (const ColliderShape& s : collider.shapes_)
+    handLayers_ |= layerBit(s.layer >= 0 ? s.layer : collider.gameObject().layer());
 }
 
 void PhysicsWorld::integrate(Rigidbody& rb, float dt) {
@@ -129,7 +138,7 @@ void PhysicsWorld::findOverlaps(Rigidbody& rb, bool projectilesMeet) {
         return true;
       });
       world_->QueryAABB(&fixtures, box);
-      if (!projectilesMeet) continue;
+      if (!projectilesMeet || !handTreeMayHold(mask)) continue;
       TreeVisit hands{[&](int id) {
         auto* q = static_cast<Collider::Proxy*>(handTree_.GetUserData(id));
         Collider* other = q->collider;

@@ -80,7 +80,7 @@ void PhysicsWorld::forEachShapeIn(const b2AABB& box, std::uint32_t mask, Visit v
       visit(ShapeRef{c, s.shape.get(), p->child, poseOf(c->owner_->gameObject())});
     return true;
   }};
-  handTree_.Query(&hands, box);
+  if (handTreeMayHold(mask)) handTree_.Query(&hands, box);
 }
 
 
@@ -112,7 +112,7 @@ void PhysicsWorld::castRayThrough(b2Vec2 from, b2Vec2 to, std::uint32_t mask, Of
     float keep = offer(c, in.p1 + out.fraction * (in.p2 - in.p1), out.normal, out.fraction);
     return keep >= 1 ? in.maxFraction : keep;
   }};
-  handTree_.RayCast(&hands, input);
+  if (handTreeMayHold(mask)) handTree_.RayCast(&hands, input);
 }
 
 std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, float distance,

@@ -99,6 +99,8 @@ class PhysicsWorld : public System {
   /// Builds the collider's shapes again; keepContacts spares its pairs an exit and enter.
   void rebuildCollider(Collider& collider, bool keepContacts);
   void refilter(Collider& collider);
+  /// A hand-moved collider's shapes may now be on its object's layer too.
+  void noteHandLayers(const Collider& collider);
   void forgetCollider(const Collider& collider);
   void addBody(Rigidbody& body);
   void removeBody(Rigidbody& body);
@@ -193,10 +195,15 @@ class PhysicsWorld : public System {
   template <class Offer>
   void castRayThrough(b2Vec2 from, b2Vec2 to, std::uint32_t mask, Offer offer) const;
   bool passes(std::uint16_t category, std::uint32_t mask, bool sensor) const;
+  bool handTreeMayHold(std::uint32_t mask) const { return (mask & handLayers_) != 0; }
 
   std::unique_ptr<b2World> world_;
   std::unique_ptr<Callbacks> callbacks_;
   b2DynamicTree handTree_;  // shapes of hand-moved bodies
+  // The layers the hand tree's shapes have been on since it was last empty (never fewer than
+  // they are on now), so a query for other layers skips the tree of a thousand shots.
+  std::uint32_t handLayers_ = 0;
+  int handProxies_ = 0;
   std::uint16_t layerMasks_[kLayerCount];
   int oneWayLayer_ = kDefaultOneWayLayer;
   int waterLayer_ = kDefaultWaterLayer;
