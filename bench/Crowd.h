@@ -2,6 +2,8 @@
 // What the play-scene crowd benchmarks share: a clock that times each frame and its phases, the
 // statistics they report, and a crowd of the game's own walking enemies dropped over the ground
 // around a point.
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -56,6 +58,17 @@ inline double mean(const std::vector<double>& values) {
   double sum = 0;
   for (double v : values) sum += v;
   return values.empty() ? 0 : sum / static_cast<double>(values.size());
+}
+
+/// The clock's median frame and phases and the frame's 99th percentile as counters (the contact
+/// calls when it timed them), and the first stage's layout as the label.
+inline void reportPhases(benchmark::State& state, const PhaseClock& clock, const eng::Engine& engine) {
+  state.counters["frame_ms"] = median(clock.frame);
+  state.counters["p99_ms"] = percentile(clock.frame, 0.99);
+  state.counters["physics_ms"] = median(clock.physics);
+  state.counters["logic_ms"] = median(clock.logic);
+  if (!clock.contacts.empty()) state.counters["contacts_ms"] = median(clock.contacts);
+  state.SetLabel(engine.find("Stage1A") ? "Stage1A" : "Stage1B");
 }
 
 /// Drops `count` of the game's walking enemies (its eight templates in turn) over the ground

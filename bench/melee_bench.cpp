@@ -82,12 +82,8 @@ void BM_MeleeAgainstCrowd(benchmark::State& state) {
   state.counters["weapons"] = weapons;
   state.counters["enemies"] = enemies;
   state.counters["alive"] = static_cast<double>(engine.findObjectsOfType<game::EnemyHealth>().size());
-  state.counters["frame_ms"] = bench::median(clock.frame);
-  state.counters["p99_ms"] = bench::percentile(clock.frame, 0.99);
-  state.counters["physics_ms"] = bench::median(clock.physics);
-  state.counters["logic_ms"] = bench::median(clock.logic);
   state.counters["damage_per_s"] = seconds > 0 ? (damageTaken(engine) - takenBefore) / seconds : 0;
-  state.SetLabel(engine.find("Stage1A") ? "Stage1A" : "Stage1B");
+  bench::reportPhases(state, clock, engine);
 }
 BENCHMARK(BM_MeleeAgainstCrowd)->ArgName("crowding")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(600)->Repetitions(5);
 

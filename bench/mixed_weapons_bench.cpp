@@ -153,12 +153,7 @@ void BM_MixedWeaponsAgainstCrowd(benchmark::State& state) {
   state.counters["weapons"] = weapons;
   state.counters["enemies"] = enemies;
   state.counters["shots"] = bench::median(alive);
-  state.counters["frame_ms"] = bench::median(clock.frame);
-  state.counters["p99_ms"] = bench::percentile(clock.frame, 0.99);
-  state.counters["physics_ms"] = bench::median(clock.physics);
-  state.counters["contacts_ms"] = bench::median(clock.contacts);
-  state.counters["logic_ms"] = bench::median(clock.logic);
-  state.SetLabel(engine.find("Stage1A") ? "Stage1A" : "Stage1B");
+  bench::reportPhases(state, clock, engine);
 }
 BENCHMARK(BM_MixedWeaponsAgainstCrowd)->Unit(benchmark::kMillisecond)->Iterations(600)->Repetitions(5);
 

@@ -11,6 +11,7 @@
 
 #include "bench/Crowd.h"
 #include "bench/HeadlessGame.h"
+#include "game/combat/EnemyHealth.h"
 #include "game/enemies/Walker.h"
 
 namespace {
@@ -18,10 +19,12 @@ namespace {
 constexpr int kWalkers = 300;
 
 /// Drops the walkers over the ground within fifteen units of the player (inside the view),
-/// made to hunt from anywhere in the view.
+/// made to hunt from anywhere in the view, with hit points enough to outlast the knight's gift
+/// weapon, so all of them hunt to the end.
 int spawnWalkers(eng::Engine& engine, eng::Vec2 around) {
   return bench::spawnWalkers(engine, around, kWalkers, 15, [](eng::GameObject& made) {
     if (auto* walker = made.getComponent<game::Walker>()) walker->distance = 30;
+    if (auto* health = made.getComponent<game::EnemyHealth>()) health->max = 1000000;
   });
 }
 
@@ -47,12 +50,9 @@ void BM_WalkersHunting(benchmark::State& state) {
   state.counters["walkers"] = made;
   state.counters["active"] = active;
   state.counters["hunting"] = hunting;
-  state.counters["frame_ms"] = bench::median(clock.frame);
-  state.counters["physics_ms"] = bench::median(clock.physics);
-  state.counters["logic_ms"] = bench::median(clock.logic);
   state.counters["physics_mean_ms"] = bench::mean(clock.physics);
   state.counters["logic_mean_ms"] = bench::mean(clock.logic);
-  state.SetLabel(engine.find("Stage1A") ? "Stage1A" : "Stage1B");
+  bench::reportPhases(state, clock, engine);
 }
 BENCHMARK(BM_WalkersHunting)->Unit(benchmark::kMillisecond)->Iterations(600)->Repetitions(5);
 
