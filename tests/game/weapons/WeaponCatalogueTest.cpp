@@ -3,7 +3,8 @@
 // weapon; every shot a bow or gun fires is a short-lived trigger with one launch and one turning
 // rule, and lobbed shots come down on their aim; the gift list and the stages' placed pickups
 // name catalogued kinds only; and each kind, taken from a pickup by the knight in the play
-// scene, hurts an enemy beside him (melee) or some way off (ranged) within a few intervals.
+// scene, hurts an enemy beside him (melee) or some way off (ranged) within a few intervals; and
+// every additional effect is carried by some catalogued weapon or the shot it fires.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/EnemyHealth.h"
+#include "game/combat/SetPoison.h"
 #include "game/core/RunFlow.h"
 #include "game/core/Vocabulary.h"
 #include "game/enemies/Walker.h"
@@ -43,6 +45,11 @@
 #include "game/weapons/Sword.h"
 #include "game/weapons/Unit.h"
 #include "game/weapons/UseGravityShot.h"
+#include "game/weapons/effects/ChainLightning.h"
+#include "game/weapons/effects/CircleEffects.h"
+#include "game/weapons/effects/EffectShooters.h"
+#include "game/weapons/effects/Spawns.h"
+#include "game/weapons/effects/Triggers.h"
 #include "tests/support/ProblemLog.h"
 #include "tests/support/TestGame.h"
 
@@ -68,6 +75,9 @@ struct Sheet {
   int raw = 1;   // volleys per burst
   bool parallel = false;
   int angle = 0;  // a bow's lob, degrees
+  // The effects on the weapon and on the shots it fires (a bow's, a gun's or an effect's own).
+  std::set<std::string> effects;
+  std::vector<game::IntMinMax> blasts;  // effect damage that may land in the same frame as a hit
   bool ranged() const { return kind == "Bow" || kind == "Gun"; }
 };
 
@@ -79,6 +89,44 @@ game::IntMinMax shotDamage(eng::Engine& engine, const std::string& projectile) {
     engine.destroy(shot);
   }
   return damage;
+}
+
+/// Adds the additional effects the object carries to the sheet; the names of the templates its
+/// effects fire go to `shots`.
+void readEffects(const eng::GameObject& object, Sheet& sheet, std::vector<std::string>& shots) {
+  auto note = [&](const char* name, const auto* effect) {
+    if (effect != nullptr) sheet.effects.insert(name);
+    return effect;
+  };
+  note("AdditionalByTime", object.getComponent<game::AdditionalByTime>());
+  note("CounterwithAdditional", object.getComponent<game::CounterwithAdditional>());
+  note("SetPoison", object.getComponent<game::SetPoison>());
+  note("SetPoison_Additional", object.getComponent<game::SetPoison_Additional>());
+  note("InstantiateByAdditional", object.getComponent<game::InstantiateByAdditional>());
+  note("SummonAllies", object.getComponent<game::SummonAllies>());
+  if (const auto* e = note("Boom", object.getComponent<game::Boom>())) sheet.blasts.push_back(e->damage);
+  if (const auto* e = note("ExplosionByAdditional", object.getComponent<game::ExplosionByAdditional>()))
+    sheet.blasts.push_back(e->damage);
+  if (const auto* e = note("DamageInDistance", object.getComponent<game::DamageInDistance>())) sheet.blasts.push_back(e->damage);
+  if (const auto* e = note("ChainLightning", object.getComponent<game::ChainLightning>()))
+    sheet.blasts.push_back({e->damage.min, e->damage.max, game::Element::Type::Electric});  // always electric
+  if (const auto* e = note("ShootProjectileAround", object.getComponent<game::ShootProjectileAround>()))
+    shots.push_back(e->projectile);
+  if (const auto* e = note("ShootToTarget", object.getComponent<game::ShootToTarget>())) shots.push_back(e->projectile);
+}
+
+/// The effects of the weapon and, one level deep, of every shot it or its effects fire.
+void readAllEffects(eng::Engine& engine, const eng::GameObject& weapon, Sheet& sheet) {
+  std::vector<std::string> shots;
+  if (!sheet.projectile.empty()) shots.push_back(sheet.projectile);
+  readEffects(weapon, sheet, shots);
+  for (const std::string& name : shots) {
+    eng::GameObject* shot = engine.instantiate(name, {0, -1000});
+    if (shot == nullptr) continue;
+    std::vector<std::string> further;
+    readEffects(*shot, sheet, further);
+    engine.destroy(shot);
+  }
 }
 
 /// Reads the single weapon component of the instance (the last one found when there are more).
@@ -115,6 +163,7 @@ Sheet read(eng::Engine& engine, const eng::GameObject& weapon) {
     sheet.raw = w->raw;
     sheet.parallel = w->lineDif != eng::Vec2{};
   }
+  readAllEffects(engine, weapon, sheet);
   return sheet;
 }
 
@@ -311,6 +360,19 @@ TEST_F(WeaponCatalogueTest, TheCatalogueHasTwentyKindsOrMoreOfEveryFamilySpreadS
   game.engine().destroy(fly);
 }
 
+TEST_F(WeaponCatalogueTest, EveryAdditionalEffectIsCarriedBySomeCataloguedWeaponOrItsShots) {
+  eng::testing::ProblemLog log;
+  const std::map<std::string, Sheet> all = sheets();
+  EXPECT_GE(all.size(), 28u);
+  std::set<std::string> carried;
+  for (const auto& [name, sheet] : all) carried.insert(sheet.effects.begin(), sheet.effects.end());
+  for (const char* effect : {"AdditionalByTime", "CounterwithAdditional", "Boom", "ExplosionByAdditional", "DamageInDistance",
+                             "ChainLightning", "InstantiateByAdditional", "ShootProjectileAround", "ShootToTarget",
+                             "SummonAllies", "SetPoison", "SetPoison_Additional"})
+    EXPECT_EQ(carried.count(effect), 1u) << effect;
+  EXPECT_EQ(log.first(), "") << "every template an effect fires exists";
+}
+
 // A Projectile adds a DestroybyTime of 10 s where a template has none: a lifetime of the template's
 // own is one it chose. A sticking shot's lodged template carries what ticks in the victim.
 TEST_F(WeaponCatalogueTest, EveryShotABowOrGunFiresIsAShortLivedTriggerWithOneLaunchAndOneTurningRule) {
@@ -500,9 +562,12 @@ void expectHurtWithin(eng::testing::TestGame& game, const game::EnemyHealth& hea
   auto roll = [&](int value) {
     return game::Element::Apply(game.engine().random(), {value, value, sheet.damage.element}, health.resistance);
   };
+  int most = hits * roll(sheet.damage.max);
+  for (const game::IntMinMax& blast : sheet.blasts)
+    most += hits * game::Element::Apply(game.engine().random(), {blast.max, blast.max, blast.element}, health.resistance);
   const int lost = health.max - health.GetHP();
   EXPECT_GE(lost, roll(sheet.damage.min));
-  EXPECT_LE(lost, hits * roll(sheet.damage.max));
+  EXPECT_LE(lost, most);
 }
 
 TEST(WeaponCataloguePlayTest, EveryMeleeWeaponTakenInThePlaySceneHurtsAnEnemyBesideTheKnightWithinAFewIntervals) {
