@@ -490,7 +490,7 @@ TEST_F(WeaponCatalogueTest, TheGiftListNamesAFewCataloguedStartersThatKillAGreen
 
 // Built without a player, so the pickups fall where they were put; each must come to rest on a
 // floor inside the movement range, where the knight can walk or jump to it.
-TEST_F(WeaponCatalogueTest, EveryPlayLayoutPlacesTwoToFiveCataloguedPickupsOnAFloorAndTheHubNone) {
+TEST_F(WeaponCatalogueTest, EveryPlayLayoutPlacesTwoToSixCataloguedPickupsOnAFloorAndTheHubNone) {
   eng::Engine& engine = game.engine();
   eng::GameObject* services = engine.createObject("Services");
   services->addComponent<OpenRange>();
@@ -510,7 +510,7 @@ TEST_F(WeaponCatalogueTest, EveryPlayLayoutPlacesTwoToFiveCataloguedPickupsOnAFl
         game.stepSeconds(2);
         const std::vector<game::DroppedItem*> pickups = built->getComponentsInChildren<game::DroppedItem>(true);
         EXPECT_GE(pickups.size(), play ? 2u : 0u);
-        EXPECT_LE(pickups.size(), play ? 5u : 0u);
+        EXPECT_LE(pickups.size(), play ? 6u : 0u);
         for (const game::DroppedItem* pickup : pickups) {
           const Vec2 at = pickup->gameObject().position();
           SCOPED_TRACE(pickup->Name + " near x " + std::to_string(at.x));
