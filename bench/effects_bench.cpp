@@ -5,7 +5,7 @@
 // hit points enough to last the run, and the knight's health is topped up each frame (so the
 // counter-attacking shield strikes when he is hurt). Counters give the median and 99th-percentile
 // frame (targets 2 ms and 4 ms), the median split into the physics steps (of which the contact
-// calls) and the logic after them, and the allies and player shots alive.
+// calls) and the logic after them, the allies and player shots alive, and how many of the crowd were hurt.
 //   build/bench/bench_effects_bench
 #include <benchmark/benchmark.h>
 
@@ -73,6 +73,13 @@ int equip(eng::Engine& engine, eng::GameObject& unitObject, const std::vector<st
   return static_cast<int>(unit->Weapons.size());
 }
 
+/// How many of the crowd have been hurt so far: the effects reach the crowd, not just the air.
+int countHurt(const eng::Engine& engine) {
+  int hurt = 0;
+  for (const game::EnemyHealth* health : engine.findObjectsOfType<game::EnemyHealth>()) hurt += health->GetHP() < health->max;
+  return hurt;
+}
+
 int countTagged(const eng::Engine& engine, const char* tag) {
   int alive = 0;
   engine.forEachWithTag(tag, [&](const eng::GameObject&) { ++alive; });
@@ -115,6 +122,7 @@ void BM_EffectWeaponsAgainstCrowd(benchmark::State& state) {
 
   state.counters["weapons"] = weapons;
   state.counters["enemies"] = enemies;
+  state.counters["hurt"] = countHurt(engine);
   state.counters["allies"] = bench::median(allies);
   state.counters["shots"] = bench::median(shots);
   state.counters["frame_ms"] = bench::median(clock.frame);
