@@ -27,6 +27,7 @@
 #include "game/core/Vocabulary.h"
 #include "game/enemies/Walker.h"
 #include "game/flow/StageData.h"
+#include "game/player/PlayerHealth.h"
 #include "game/weapons/Axe.h"
 #include "game/weapons/Blow.h"
 #include "game/weapons/Bow.h"
@@ -78,6 +79,7 @@ struct Sheet {
   // The effects on the weapon and on the shots it fires (a bow's, a gun's or an effect's own).
   std::set<std::string> effects;
   std::vector<game::IntMinMax> blasts;  // effect damage that may land in the same frame as a hit
+  std::set<std::string> marks;  // the templates its effects make, "Ally" for a summoned creature
   bool ranged() const { return kind == "Bow" || kind == "Gun"; }
 };
 
@@ -102,17 +104,25 @@ void readEffects(const eng::GameObject& object, Sheet& sheet, std::vector<std::s
   note("CounterwithAdditional", object.getComponent<game::CounterwithAdditional>());
   note("SetPoison", object.getComponent<game::SetPoison>());
   note("SetPoison_Additional", object.getComponent<game::SetPoison_Additional>());
-  note("InstantiateByAdditional", object.getComponent<game::InstantiateByAdditional>());
-  note("SummonAllies", object.getComponent<game::SummonAllies>());
-  if (const auto* e = note("Boom", object.getComponent<game::Boom>())) sheet.blasts.push_back(e->damage);
-  if (const auto* e = note("ExplosionByAdditional", object.getComponent<game::ExplosionByAdditional>()))
+  if (const auto* e = note("InstantiateByAdditional", object.getComponent<game::InstantiateByAdditional>()))
+    sheet.marks.insert(e->prefab);
+  if (note("SummonAllies", object.getComponent<game::SummonAllies>())) sheet.marks.insert(std::string(game::Tags::Ally));
+  auto blast = [&](const char* name, const game::CircleEffect* e) {
+    if (note(name, e) == nullptr) return;
     sheet.blasts.push_back(e->damage);
-  if (const auto* e = note("DamageInDistance", object.getComponent<game::DamageInDistance>())) sheet.blasts.push_back(e->damage);
-  if (const auto* e = note("ChainLightning", object.getComponent<game::ChainLightning>()))
+    if (!e->prefab.empty()) sheet.marks.insert(e->prefab);
+  };
+  blast("Boom", object.getComponent<game::Boom>());
+  blast("ExplosionByAdditional", object.getComponent<game::ExplosionByAdditional>());
+  blast("DamageInDistance", object.getComponent<game::DamageInDistance>());
+  if (const auto* e = note("ChainLightning", object.getComponent<game::ChainLightning>())) {
     sheet.blasts.push_back({e->damage.min, e->damage.max, game::Element::Type::Electric});  // always electric
+    sheet.marks.insert(e->effect);
+  }
   if (const auto* e = note("ShootProjectileAround", object.getComponent<game::ShootProjectileAround>()))
-    shots.push_back(e->projectile);
-  if (const auto* e = note("ShootToTarget", object.getComponent<game::ShootToTarget>())) shots.push_back(e->projectile);
+    shots.push_back(e->projectile), sheet.marks.insert(e->projectile);
+  if (const auto* e = note("ShootToTarget", object.getComponent<game::ShootToTarget>()))
+    shots.push_back(e->projectile), sheet.marks.insert(e->projectile);
 }
 
 /// The effects of the weapon and, one level deep, of every shot it or its effects fire.
@@ -619,6 +629,42 @@ TEST(WeaponCataloguePlayTest, EveryRangedWeaponTakenInThePlaySceneHurtsAnEnemySe
     const game::EnemyHealth& health = *enemy->getComponent<game::EnemyHealth>();
     expectHurtWithin(game, health, sheet, 3 * sheet.rate + 8, sheet.line * sheet.raw);
   }
+}
+
+// Each thing an effect makes (an explosion, a beam, a ring of shots, thrown fangs, a puff, an ally)
+// shows in play: the weapon, or the shot it fires, tells its effects, and they work from the
+// knight's side against a beetle beside him (a ranged weapon's: seven units off, held still).
+// A counter answers blows on the knight: he takes one every second.
+TEST(WeaponCataloguePlayTest, EveryEffectOfACataloguedWeaponMakesWhatItShouldInThePlayScene) {
+  int checked = 0;
+  for (const auto& [name, sheet] : catalogueSheets()) {
+    if (sheet.marks.empty()) continue;
+    SCOPED_TRACE(name);
+    ++checked;
+    eng::testing::TestGame game({.scene = "inGame"});
+    arm(game, name);
+    if (::testing::Test::HasFatalFailure()) return;
+    eng::Engine& engine = game.engine();
+    const eng::GameObject& player = *engine.findWithTag(game::Tags::Player);
+    const Vec2 at = sheet.ranged() ? clearSide(engine, player) : player.position() + Vec2{2.5f, 0.5f};
+    eng::GameObject* enemy = engine.instantiate("StoneBeetle", at);
+    ASSERT_NE(enemy, nullptr);
+    if (sheet.ranged()) enemy->getComponent<game::Walker>()->setEnabled(false);
+    game::PlayerHealth* knight = engine.findObjectOfType<game::PlayerHealth>();
+    ASSERT_NE(knight, nullptr);
+    const bool counters = sheet.effects.count("CounterwithAdditional") > 0;
+    std::set<std::string> seen;
+    const int frames = static_cast<int>((3 * sheet.rate + 12) * 60);
+    int frame = 0;
+    game.stepUntil([&] {
+      if (counters && ++frame % 60 == 0) knight->Damage({1, 1, game::Element::Type::None}, player.position());
+      for (const std::string& mark : sheet.marks)
+        if (mark == game::Tags::Ally ? engine.findWithTag(mark) != nullptr : engine.find(mark) != nullptr) seen.insert(mark);
+      return seen == sheet.marks;
+    }, frames);
+    EXPECT_EQ(seen, sheet.marks);
+  }
+  EXPECT_GE(checked, 7);
 }
 
 }  // namespace
