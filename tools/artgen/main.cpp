@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "tools/artgen/Balloons.h"
+#include "tools/artgen/EffectWeapons.h"
 #include "tools/artgen/Effects.h"
 #include "tools/artgen/Enemies.h"
 #include "tools/artgen/FlyingEnemies.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   if (!artgen::drawLoot(argv[1])) return 1;
   if (!artgen::drawBalloons(argv[1])) return 1;
   if (!artgen::drawEffects(argv[1])) return 1;
+  if (!artgen::drawEffectWeapons(argv[1])) return 1;
   std::printf("sprites written to %s\n", argv[1]);
   return 0;
 }

@@ -3,7 +3,8 @@
 // weapon; every shot a bow or gun fires is a short-lived trigger with one launch and one turning
 // rule, and lobbed shots come down on their aim; the gift list and the stages' placed pickups
 // name catalogued kinds only; and each kind, taken from a pickup by the knight in the play
-// scene, hurts an enemy beside him (melee) or some way off (ranged) within a few intervals.
+// scene, hurts an enemy beside him (melee) or some way off (ranged) within a few intervals; and
+// every additional effect is carried by some catalogued weapon or the shot it fires.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,10 +22,12 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/EnemyHealth.h"
+#include "game/combat/SetPoison.h"
 #include "game/core/RunFlow.h"
 #include "game/core/Vocabulary.h"
 #include "game/enemies/Walker.h"
 #include "game/flow/StageData.h"
+#include "game/player/PlayerHealth.h"
 #include "game/weapons/Axe.h"
 #include "game/weapons/Blow.h"
 #include "game/weapons/Bow.h"
@@ -43,6 +46,11 @@
 #include "game/weapons/Sword.h"
 #include "game/weapons/Unit.h"
 #include "game/weapons/UseGravityShot.h"
+#include "game/weapons/effects/ChainLightning.h"
+#include "game/weapons/effects/CircleEffects.h"
+#include "game/weapons/effects/EffectShooters.h"
+#include "game/weapons/effects/Spawns.h"
+#include "game/weapons/effects/Triggers.h"
 #include "tests/support/ProblemLog.h"
 #include "tests/support/TestGame.h"
 
@@ -68,6 +76,10 @@ struct Sheet {
   int raw = 1;   // volleys per burst
   bool parallel = false;
   int angle = 0;  // a bow's lob, degrees
+  // The effects on the weapon and on the shots it fires (a bow's, a gun's or an effect's own).
+  std::set<std::string> effects;
+  std::vector<game::IntMinMax> blasts;  // effect damage that may land in the same frame as a hit
+  std::set<std::string> marks;  // the templates its effects make, "Ally" for a summoned creature
   bool ranged() const { return kind == "Bow" || kind == "Gun"; }
 };
 
@@ -79,6 +91,52 @@ game::IntMinMax shotDamage(eng::Engine& engine, const std::string& projectile) {
     engine.destroy(shot);
   }
   return damage;
+}
+
+/// Adds the additional effects the object carries to the sheet; the names of the templates its
+/// effects fire go to `shots`.
+void readEffects(const eng::GameObject& object, Sheet& sheet, std::vector<std::string>& shots) {
+  auto note = [&](const char* name, const auto* effect) {
+    if (effect != nullptr) sheet.effects.insert(name);
+    return effect;
+  };
+  note("AdditionalByTime", object.getComponent<game::AdditionalByTime>());
+  note("CounterwithAdditional", object.getComponent<game::CounterwithAdditional>());
+  note("SetPoison", object.getComponent<game::SetPoison>());
+  note("SetPoison_Additional", object.getComponent<game::SetPoison_Additional>());
+  if (const auto* e = note("InstantiateByAdditional", object.getComponent<game::InstantiateByAdditional>()))
+    sheet.marks.insert(e->prefab);
+  if (note("SummonAllies", object.getComponent<game::SummonAllies>())) sheet.marks.insert(std::string(game::Tags::Ally));
+  auto blast = [&](const char* name, const game::CircleEffect* e) {
+    if (note(name, e) == nullptr) return;
+    sheet.blasts.push_back(e->damage);
+    if (!e->prefab.empty()) sheet.marks.insert(e->prefab);
+  };
+  blast("Boom", object.getComponent<game::Boom>());
+  blast("ExplosionByAdditional", object.getComponent<game::ExplosionByAdditional>());
+  blast("DamageInDistance", object.getComponent<game::DamageInDistance>());
+  if (const auto* e = note("ChainLightning", object.getComponent<game::ChainLightning>())) {
+    sheet.blasts.push_back({e->damage.min, e->damage.max, game::Element::Type::Electric});  // always electric
+    sheet.marks.insert(e->effect);
+  }
+  if (const auto* e = note("ShootProjectileAround", object.getComponent<game::ShootProjectileAround>()))
+    shots.push_back(e->projectile), sheet.marks.insert(e->projectile);
+  if (const auto* e = note("ShootToTarget", object.getComponent<game::ShootToTarget>()))
+    shots.push_back(e->projectile), sheet.marks.insert(e->projectile);
+}
+
+/// The effects of the weapon and, one level deep, of every shot it or its effects fire.
+void readAllEffects(eng::Engine& engine, const eng::GameObject& weapon, Sheet& sheet) {
+  std::vector<std::string> shots;
+  if (!sheet.projectile.empty()) shots.push_back(sheet.projectile);
+  readEffects(weapon, sheet, shots);
+  for (const std::string& name : shots) {
+    eng::GameObject* shot = engine.instantiate(name, {0, -1000});
+    if (shot == nullptr) continue;
+    std::vector<std::string> further;
+    readEffects(*shot, sheet, further);
+    engine.destroy(shot);
+  }
 }
 
 /// Reads the single weapon component of the instance (the last one found when there are more).
@@ -115,6 +173,7 @@ Sheet read(eng::Engine& engine, const eng::GameObject& weapon) {
     sheet.raw = w->raw;
     sheet.parallel = w->lineDif != eng::Vec2{};
   }
+  readAllEffects(engine, weapon, sheet);
   return sheet;
 }
 
@@ -311,6 +370,19 @@ TEST_F(WeaponCatalogueTest, TheCatalogueHasTwentyKindsOrMoreOfEveryFamilySpreadS
   game.engine().destroy(fly);
 }
 
+TEST_F(WeaponCatalogueTest, EveryAdditionalEffectIsCarriedBySomeCataloguedWeaponOrItsShots) {
+  eng::testing::ProblemLog log;
+  const std::map<std::string, Sheet> all = sheets();
+  EXPECT_GE(all.size(), 28u);
+  std::set<std::string> carried;
+  for (const auto& [name, sheet] : all) carried.insert(sheet.effects.begin(), sheet.effects.end());
+  for (const char* effect : {"AdditionalByTime", "CounterwithAdditional", "Boom", "ExplosionByAdditional", "DamageInDistance",
+                             "ChainLightning", "InstantiateByAdditional", "ShootProjectileAround", "ShootToTarget",
+                             "SummonAllies", "SetPoison", "SetPoison_Additional"})
+    EXPECT_EQ(carried.count(effect), 1u) << effect;
+  EXPECT_EQ(log.first(), "") << "every template an effect fires exists";
+}
+
 // A Projectile adds a DestroybyTime of 10 s where a template has none: a lifetime of the template's
 // own is one it chose. A sticking shot's lodged template carries what ticks in the victim.
 TEST_F(WeaponCatalogueTest, EveryShotABowOrGunFiresIsAShortLivedTriggerWithOneLaunchAndOneTurningRule) {
@@ -428,7 +500,7 @@ TEST_F(WeaponCatalogueTest, TheGiftListNamesAFewCataloguedStartersThatKillAGreen
 
 // Built without a player, so the pickups fall where they were put; each must come to rest on a
 // floor inside the movement range, where the knight can walk or jump to it.
-TEST_F(WeaponCatalogueTest, EveryPlayLayoutPlacesTwoToFiveCataloguedPickupsOnAFloorAndTheHubNone) {
+TEST_F(WeaponCatalogueTest, EveryPlayLayoutPlacesTwoToSixCataloguedPickupsOnAFloorAndTheHubNone) {
   eng::Engine& engine = game.engine();
   eng::GameObject* services = engine.createObject("Services");
   services->addComponent<OpenRange>();
@@ -448,7 +520,7 @@ TEST_F(WeaponCatalogueTest, EveryPlayLayoutPlacesTwoToFiveCataloguedPickupsOnAFl
         game.stepSeconds(2);
         const std::vector<game::DroppedItem*> pickups = built->getComponentsInChildren<game::DroppedItem>(true);
         EXPECT_GE(pickups.size(), play ? 2u : 0u);
-        EXPECT_LE(pickups.size(), play ? 5u : 0u);
+        EXPECT_LE(pickups.size(), play ? 6u : 0u);
         for (const game::DroppedItem* pickup : pickups) {
           const Vec2 at = pickup->gameObject().position();
           SCOPED_TRACE(pickup->Name + " near x " + std::to_string(at.x));
@@ -500,9 +572,12 @@ void expectHurtWithin(eng::testing::TestGame& game, const game::EnemyHealth& hea
   auto roll = [&](int value) {
     return game::Element::Apply(game.engine().random(), {value, value, sheet.damage.element}, health.resistance);
   };
+  int most = hits * roll(sheet.damage.max);
+  for (const game::IntMinMax& blast : sheet.blasts)
+    most += hits * game::Element::Apply(game.engine().random(), {blast.max, blast.max, blast.element}, health.resistance);
   const int lost = health.max - health.GetHP();
   EXPECT_GE(lost, roll(sheet.damage.min));
-  EXPECT_LE(lost, hits * roll(sheet.damage.max));
+  EXPECT_LE(lost, most);
 }
 
 TEST(WeaponCataloguePlayTest, EveryMeleeWeaponTakenInThePlaySceneHurtsAnEnemyBesideTheKnightWithinAFewIntervals) {
@@ -554,6 +629,42 @@ TEST(WeaponCataloguePlayTest, EveryRangedWeaponTakenInThePlaySceneHurtsAnEnemySe
     const game::EnemyHealth& health = *enemy->getComponent<game::EnemyHealth>();
     expectHurtWithin(game, health, sheet, 3 * sheet.rate + 8, sheet.line * sheet.raw);
   }
+}
+
+// Each thing an effect makes (an explosion, a beam, a ring of shots, thrown fangs, a puff, an ally)
+// shows in play: the weapon, or the shot it fires, tells its effects, and they work from the
+// knight's side against a beetle beside him (a ranged weapon's: seven units off, held still).
+// A counter answers blows on the knight: he takes one every second.
+TEST(WeaponCataloguePlayTest, EveryEffectOfACataloguedWeaponMakesWhatItShouldInThePlayScene) {
+  int checked = 0;
+  for (const auto& [name, sheet] : catalogueSheets()) {
+    if (sheet.marks.empty()) continue;
+    SCOPED_TRACE(name);
+    ++checked;
+    eng::testing::TestGame game({.scene = "inGame"});
+    arm(game, name);
+    if (::testing::Test::HasFatalFailure()) return;
+    eng::Engine& engine = game.engine();
+    const eng::GameObject& player = *engine.findWithTag(game::Tags::Player);
+    const Vec2 at = sheet.ranged() ? clearSide(engine, player) : player.position() + Vec2{2.5f, 0.5f};
+    eng::GameObject* enemy = engine.instantiate("StoneBeetle", at);
+    ASSERT_NE(enemy, nullptr);
+    if (sheet.ranged()) enemy->getComponent<game::Walker>()->setEnabled(false);
+    game::PlayerHealth* knight = engine.findObjectOfType<game::PlayerHealth>();
+    ASSERT_NE(knight, nullptr);
+    const bool counters = sheet.effects.count("CounterwithAdditional") > 0;
+    std::set<std::string> seen;
+    const int frames = static_cast<int>((3 * sheet.rate + 12) * 60);
+    int frame = 0;
+    game.stepUntil([&] {
+      if (counters && ++frame % 60 == 0) knight->Damage({1, 1, game::Element::Type::None}, player.position());
+      for (const std::string& mark : sheet.marks)
+        if (mark == game::Tags::Ally ? engine.findWithTag(mark) != nullptr : engine.find(mark) != nullptr) seen.insert(mark);
+      return seen == sheet.marks;
+    }, frames);
+    EXPECT_EQ(seen, sheet.marks);
+  }
+  EXPECT_GE(checked, 7);
 }
 
 }  // namespace
