@@ -14,6 +14,7 @@
 #include "tools/artgen/RangedWeapons.h"
 #include "tools/artgen/Sandbox.h"
 #include "tools/artgen/Signs.h"
+#include "tools/artgen/Spawners.h"
 #include "tools/artgen/Tiles.h"
 #include "tools/artgen/Trader.h"
 #include "tools/artgen/WeaponBar.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   if (!artgen::drawLoot(argv[1])) return 1;
   if (!artgen::drawBalloons(argv[1])) return 1;
   if (!artgen::drawEffects(argv[1])) return 1;
+  if (!artgen::drawSpawners(argv[1])) return 1;
   std::printf("sprites written to %s\n", argv[1]);
   return 0;
 }
