@@ -5,6 +5,7 @@
 // a bird leaves one placed "Bird's Poop".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -205,6 +206,62 @@ TEST_F(ArmedSideTest, SpawnedEnemiesLeaveNoLootAndAreSweptAtAStageChange) {
   manager().SetStage(1, true);
   waitForLoad();
   for (const eng::ObjectRef& child : spawned) EXPECT_FALSE(child) << "swept";
+}
+
+// The game's own templates: each armed goblin carries its catalogue weapons on the enemies'
+// layer, the warlord three of them, bigger and much harder; each spawner makes its kinds, without
+// their loot; the sparrow is a flier that leaves a pickup.
+TEST_F(ArmedSideTest, TheArmedTemplatesCarryTheirWeaponsAndTheSpawnersMakeTheirKinds) {
+  open("inGame");
+  const Vec2 near = engine().findWithTag("Player")->position() + Vec2{6, 3};
+  struct Armed {
+    const char* name;
+    std::vector<std::string> weapons;
+  };
+  const Armed armed[] = {{"GoblinSwordsman", {"Bronze Sword"}},
+                         {"GoblinArcher", {"Short Bow"}},
+                         {"GoblinGunner", {"Flint Pistol"}},
+                         {"GoblinWarlord", {"Knight's Greatsword", "Raven Bow", "Scattergun"}}};
+  int mostHp = 0;
+  for (const Armed& kind : armed) {
+    SCOPED_TRACE(kind.name);
+    eng::GameObject* enemy = engine().instantiate(kind.name, near);
+    ASSERT_NE(enemy, nullptr);
+    game.step();
+    auto* unit = enemy->getComponentInChildren<game::EnemyUnit>();
+    ASSERT_NE(unit, nullptr);
+    std::vector<std::string> carried;
+    for (const eng::ObjectRef& weapon : unit->w) {
+      carried.push_back(weapon->name());
+      EXPECT_EQ(weapon->layer(), 7);
+      EXPECT_NEAR(weapon->lossyScale().x, 1, 1e-5f);
+    }
+    EXPECT_EQ(carried, kind.weapons);
+    mostHp = std::max(mostHp, enemy->getComponent<game::EnemyHealth>()->max);
+    if (kind.weapons.size() == 3) {
+      EXPECT_EQ(enemy->getComponent<game::EnemyHealth>()->max, mostHp) << "the boss is the hardest";
+      EXPECT_GT(enemy->localScale().x, 1.2f) << "and bigger";
+    }
+    engine().destroy(enemy);
+    game.step();
+  }
+  for (const char* spawner : {"BatNest", "SlimePortal"}) {
+    SCOPED_TRACE(spawner);
+    eng::GameObject* made = engine().instantiate(spawner, near);
+    ASSERT_NE(made, nullptr);
+    auto* summon = made->getComponent<game::SummonEnemy>();
+    ASSERT_NE(summon, nullptr);
+    ASSERT_TRUE(game.stepUntil([&] { return !summon->children.empty(); }, 60 * 12));
+    EXPECT_NE(summon->children[0]->getComponent<game::EnemyHealth>(), nullptr);
+    EXPECT_EQ(summon->children[0]->getComponent<game::Drop>(), nullptr);
+    for (const eng::ObjectRef& child : summon->children) engine().destroy(child.get());
+    engine().destroy(made);
+    game.step();
+  }
+  eng::GameObject* sparrow = engine().instantiate("Sparrow", near);
+  ASSERT_NE(sparrow, nullptr);
+  ASSERT_NE(sparrow->getComponent<game::BirdsPoop>(), nullptr);
+  EXPECT_EQ(sparrow->getComponent<game::BirdsPoop>()->prefab, "DroppedItem");
 }
 
 class BirdTest : public flowtest::FlowTest {
