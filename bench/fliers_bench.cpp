@@ -1,5 +1,5 @@
-// 100 fliers, 50 botflies and 50 fish (the game's own templates) hunting the knight on the first
-// play stage, headless: one frame per iteration. Counters give the median frame and its split
+// 100 fliers, 50 botflies, 50 fish and 20 armed goblins with three weapons each (the game's own
+// templates) hunting the knight on the first play stage, headless: one frame per iteration. Counters give the median frame and its split
 // into the physics steps and the logic after them, and how many of each squad are still there.
 // Every squad is a row of kSquads: its templates, its count, where it is put (in the air over
 // the ground, or in a pool the benchmark lays around the knight) and how it is set to hunt from
@@ -18,8 +18,11 @@
 #include "bench/HeadlessGame.h"
 #include "engine/physics/ShapeColliders.h"
 #include "game/enemies/BotFly.h"
+#include "game/enemies/EnemyUnit.h"
 #include "game/enemies/Fish.h"
 #include "game/enemies/Flier.h"
+#include "game/enemies/Sniper.h"
+#include "game/player/PlayerHealthStatus.h"
 
 namespace {
 
@@ -49,6 +52,12 @@ const std::vector<Squad> kSquads = {
     {"fish", {"PondFish", "CavePiranha"}, 50, Place::Water,
      [](eng::GameObject& o) {
        if (auto* f = o.getComponent<game::Fish>()) f->Distance = kHuntEverywhere;
+     }},
+    {"armed", {"GoblinSwordsman", "GoblinArcher", "GoblinGunner"}, 20, Place::Air,
+     [](eng::GameObject& o) {
+       if (auto* s = o.getComponent<game::Sniper>()) s->distance = kHuntEverywhere;
+       if (auto* unit = o.getComponentInChildren<game::EnemyUnit>(true))
+         unit->weapons = {"Bronze Sword", "Short Bow", "Flint Pistol"};
      }},
 };
 
@@ -98,10 +107,15 @@ void BM_FliersAndFishHunting(benchmark::State& state) {
   std::mt19937 rng(7);
   for (const Squad& squad : kSquads)
     state.counters[squad.name + "_made"] = spawn(engine, squad, player->position(), pool, rng);
-  for (int i = 0; i < 120; ++i) engine.step(0);  // they close in
+  // The armed goblins hit back: the knight is healed each frame so the stage stays in play.
+  const auto frame = [&engine] {
+    game::PlayerHealth_Status::Hp(game::PlayerHealth_Status::Max());
+    engine.step(0);
+  };
+  for (int i = 0; i < 120; ++i) frame();  // they close in
   auto& clock = engine.addSystem(std::make_unique<bench::PhaseClock>());
 
-  for (auto _ : state) engine.step(0);
+  for (auto _ : state) frame();
 
   int hunting = 0;
   const auto fliers = engine.findObjectsOfType<game::Flier>();
@@ -112,6 +126,9 @@ void BM_FliersAndFishHunting(benchmark::State& state) {
   state.counters["botflies_left"] = static_cast<double>(botflies.size());
   state.counters["airborne_hunting"] = hunting;
   state.counters["fish_left"] = static_cast<double>(engine.findObjectsOfType<game::Fish>().size());
+  double armedWeapons = 0;
+  for (const game::EnemyUnit* unit : engine.findObjectsOfType<game::EnemyUnit>()) armedWeapons += static_cast<double>(unit->w.size());
+  state.counters["armed_weapons"] = armedWeapons;
   state.counters["frame_ms"] = bench::median(clock.frame);
   state.counters["physics_ms"] = bench::median(clock.physics);
   state.counters["logic_ms"] = bench::median(clock.logic);

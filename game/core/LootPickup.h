@@ -12,6 +12,7 @@ namespace game {
 struct LootContents {
   std::string_view weapon;  // the weapon's name, for a weapon pickup
   int coins = 0;            // the value, for a coin
+  bool placed = false;      // a weapon that lies still and can be taken at once (a bird's gift)
 };
 
 class LootPickup {

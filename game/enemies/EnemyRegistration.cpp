@@ -1,8 +1,10 @@
 #include "game/combat/CombatFields.h"
 #include "game/core/Registration.h"
+#include "game/enemies/BirdsPoop.h"
 #include "game/enemies/Bomber.h"
 #include "game/enemies/BotFly.h"
 #include "game/enemies/Drop.h"
+#include "game/enemies/EnemyUnit.h"
 #include "game/enemies/DropFields.h"
 #include "game/enemies/DropJewel.h"
 #include "game/enemies/Fish.h"
@@ -11,6 +13,7 @@
 #include "game/enemies/Jumper.h"
 #include "game/enemies/Look.h"
 #include "game/enemies/Sniper.h"
+#include "game/enemies/SummonEnemy.h"
 #include "game/enemies/Tardy.h"
 
 namespace game {
@@ -53,6 +56,15 @@ void registerEnemyComponents(eng::ComponentRegistry& registry) {
       .field<int>("Distance", &Fish::Distance)
       .field<float>("stability", &Fish::stability);
   registry.add<Look>("Look");
+
+  // Spawners, armed enemies and the bird.
+  registry.add<SummonEnemy>("SummonEnemy")
+      .field("EnemyPrefab", &SummonEnemy::EnemyPrefab)
+      .field<int>("rate", &SummonEnemy::rate)
+      .field<int>("maxChildren", &SummonEnemy::maxChildren)
+      .field<int>("fixpos", &SummonEnemy::fixpos);
+  registry.add<EnemyUnit>("EnemyUnit").field("weapons", &EnemyUnit::weapons);
+  registry.add<BirdsPoop>("BirdsPoop").field("prefab", &BirdsPoop::prefab);
 
   // Loot.
   registry.add<Drop>("Drop")

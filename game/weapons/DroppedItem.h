@@ -28,8 +28,8 @@ class DroppedItem : public eng::Component, public LootPickup {
 
   /// Called right after the pickup is made, before its first frame.
   void SetWeapon(std::string_view name, bool isPlaced);
-  /// An enemy's loot: a dropped pickup of the weapon named.
-  void SetDropped(const LootContents& contents) override { SetWeapon(contents.weapon, false); }
+  /// An enemy's loot: a pickup of the weapon named, dropped unless the contents say placed.
+  void SetDropped(const LootContents& contents) override { SetWeapon(contents.weapon, contents.placed); }
   bool isPlaced() const { return Placed_Weapon; }
   const std::string& GetName() const { return Name; }
   eng::SpriteRenderer* GetSpriteRenderer() const { return s.get(); }

@@ -15,6 +15,7 @@
 #include "tools/artgen/RangedWeapons.h"
 #include "tools/artgen/Sandbox.h"
 #include "tools/artgen/Signs.h"
+#include "tools/artgen/Spawners.h"
 #include "tools/artgen/Tiles.h"
 #include "tools/artgen/Trader.h"
 #include "tools/artgen/WeaponBar.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   if (!artgen::drawBalloons(argv[1])) return 1;
   if (!artgen::drawEffects(argv[1])) return 1;
   if (!artgen::drawEffectWeapons(argv[1])) return 1;
+  if (!artgen::drawSpawners(argv[1])) return 1;
   std::printf("sprites written to %s\n", argv[1]);
   return 0;
 }

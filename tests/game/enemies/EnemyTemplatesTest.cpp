@@ -44,10 +44,14 @@ constexpr Walker kWalkers[] = {
     {"MeadowSnail", "enemies/meadow_snail", 5}, {"GoblinScout", "enemies/goblin_scout", 5},
     {"FrostSlime", "enemies/frost_slime", 10},  {"CaveImp", "enemies/cave_imp", 10},
     {"FrostGoblin", "enemies/frost_goblin", 15}, {"StoneBeetle", "enemies/stone_beetle", 20},
+    // Armed goblins: the warlord is the boss of the last snow stage.
+    {"GoblinSwordsman", "enemies/goblin_scout", 7}, {"GoblinArcher", "enemies/goblin_scout", 6},
+    {"GoblinGunner", "enemies/goblin_scout", 6},    {"GoblinWarlord", "enemies/goblin_scout", 43},
 };
 constexpr Kind kFliers[] = {
     {"DuskBat", "enemies/dusk_bat", 5},   {"FrostBat", "enemies/frost_bat", 10},
     {"RockCrow", "enemies/rock_crow", 5}, {"SnowGull", "enemies/snow_gull", 10},
+    {"Sparrow", "enemies/sparrow", 3},
 };
 // Botflies keep no height of their own beyond sinking with no ground near below.
 constexpr Kind kBotFlies[] = {{"ScrapFly", "enemies/scrap_fly", 5}, {"SparkFly", "enemies/spark_fly", 10}};
