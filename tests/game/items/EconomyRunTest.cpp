@@ -35,7 +35,7 @@ class EconomyRunTest : public TradeTest {
     ASSERT_TRUE(trader);
     seller = trader->findChild("TradePanel")->getComponent<game::TradeSystem_MAIN>();
   }
-  const eng::Value report() { return game.app().report().build(engine()); }
+  eng::Value report() { return game.app().report().build(engine()); }
 };
 
 TEST_F(EconomyRunTest, CoinsCollectedBuyAWeaponFromTheTraderAndARubyOrbitsAllSavedAtTheNextStage) {
@@ -66,10 +66,12 @@ TEST_F(EconomyRunTest, CoinsCollectedBuyAWeaponFromTheTraderAndARubyOrbitsAllSav
   ASSERT_TRUE(cheapest != offers.end() && cheapest->isWeapon());
   ASSERT_LE(cheapest->cost, 60);
   const int index = static_cast<int>(cheapest - offers.begin());
+  const std::string bought = cheapest->name;  // the trader goes with the stage below
+  const int price = cheapest->cost;
   tap("Offer" + std::to_string(index + 1));
   ASSERT_EQ(seller->selected(), index);
   tap("Deal/Buy");
-  const int left = 60 - cheapest->cost;
+  const int left = 60 - price;
   EXPECT_EQ(report().find("coins")->asInt(), left);
 
   // What fell at the trader is taken once it can be: a weapon joins the equipment.
@@ -77,11 +79,12 @@ TEST_F(EconomyRunTest, CoinsCollectedBuyAWeaponFromTheTraderAndARubyOrbitsAllSav
   game.stepSeconds(1.5);
   game.releaseKey("D");
   game.stepSeconds(1);
-  const eng::Value* held = report().find("equipment");
+  const eng::Value after = report();
+  const eng::Value* held = after.find("equipment");
   ASSERT_NE(held, nullptr);
   std::vector<std::string> names;
   for (std::size_t i = 0; i < held->size(); ++i) names.push_back((*held)[i].asString());
-  EXPECT_NE(std::find(names.begin(), names.end(), cheapest->name), names.end()) << "the bought " << cheapest->name << " was not taken";
+  EXPECT_NE(std::find(names.begin(), names.end(), bought), names.end()) << "the bought " << bought << " was not taken";
 
   // The next stage's load saves the purse, the jewel and the equipment.
   game::StageManager::Instance(engine())->SetStage(1, true);
@@ -90,7 +93,7 @@ TEST_F(EconomyRunTest, CoinsCollectedBuyAWeaponFromTheTraderAndARubyOrbitsAllSav
   EXPECT_EQ(store.getInt(game::SaveKeys::Coin, -1), left);
   EXPECT_EQ(store.getInt("Ruby", -1, game::SaveFiles::Jewel), 1);
   const std::vector<std::string> saved = store.getStringList("Equipments", {});
-  EXPECT_NE(std::find(saved.begin(), saved.end(), cheapest->name), saved.end());
+  EXPECT_NE(std::find(saved.begin(), saved.end(), bought), saved.end());
 }
 
 }  // namespace
