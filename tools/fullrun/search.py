@@ -17,7 +17,8 @@ stops at the first exit sign used.
 
     python3 tools/fullrun/search.py --weapons-only build/orbitknight tests/game/flow/runs/first-stage-by-weapons.txt
 
-With --equip A,B as well, the run starts from a save whose equipment list holds those weapons.
+With --equip A,B as well, the run starts from a save whose equipment list holds those weapons;
+--seed N replays with another seed (the test that plays the file must use the same).
 """
 import json
 import os
@@ -102,8 +103,10 @@ def main():
     args = sys.argv[1:]
     kill = "--weapons-only" not in args
     equipment = args[args.index("--equip") + 1].split(",") if "--equip" in args else []
+    global SEED
+    SEED = int(args[args.index("--seed") + 1]) if "--seed" in args else SEED
     game, output = [a for i, a in enumerate(args)
-                    if a not in ("--weapons-only", "--equip") and (i == 0 or args[i - 1] != "--equip")]
+                    if a not in ("--weapons-only", "--equip", "--seed") and (i == 0 or args[i - 1] not in ("--equip", "--seed"))]
     plan = []
     history = []  # the progress after each segment, height counted
     dive = -STUCK  # segments left in which height does not count; below 0, segments since

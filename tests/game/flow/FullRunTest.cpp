@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -81,7 +82,8 @@ TEST(FullRunTest, ARecordedRunGoesFromTheHubThroughEveryStageAndBackSavingAtEach
 }
 
 /// A recorded run of the first stage that never touches the development keys, played from the
-/// boot scene on a save holding `equipment`, until the meadow's exit sign takes the knight on.
+/// boot scene with the seed it was found with (the first line of the file says which) on a save
+/// holding `equipment`, until the meadow's exit sign takes the knight on.
 /// Answers the run report at that moment and the first weapon he held.
 struct FirstStage {
   eng::Value report;
@@ -89,14 +91,14 @@ struct FirstStage {
   bool cleared = false;
 };
 
-FirstStage playFirstStage(const std::string& recording, const std::vector<std::string>& equipment) {
+FirstStage playFirstStage(const std::string& recording, std::uint64_t seed, const std::vector<std::string>& equipment) {
   std::ifstream lines(recording);
   EXPECT_TRUE(lines) << recording;
   for (std::string line; std::getline(lines, line);)
     for (const char* key : {"key down M", "key down K", "key down X", "key down N"})
       EXPECT_EQ(line.find(key), std::string::npos) << "the run must not use the development keys: " << line;
 
-  eng::testing::TestGame game({.seed = 3, .frameTime = 0.016666, .scene = "Boot", .input = recording});
+  eng::testing::TestGame game({.seed = seed, .frameTime = 0.016666, .scene = "Boot", .input = recording});
   eng::Engine& engine = game.engine();
   if (!equipment.empty()) engine.get<eng::Store>()->setStringList("Equipments", equipment);
   FirstStage run;
@@ -119,7 +121,7 @@ void expectClearedByWeapons(const FirstStage& run) {
 }
 
 TEST(FullRunTest, TheGiftWeaponAndThePickupsClearTheFirstStageWithoutTheDevelopmentKeys) {
-  const FirstStage run = playFirstStage("tests/game/flow/runs/first-stage-by-weapons.txt", {});
+  const FirstStage run = playFirstStage("tests/game/flow/runs/first-stage-by-weapons.txt", 5, {});
   expectClearedByWeapons(run);
   const std::vector<std::string> gifts = {"Bronze Sword", "Electric Knife", "Hand Axe", "Morning Star"};
   EXPECT_NE(std::find(gifts.begin(), gifts.end(), run.firstWeapon), gifts.end()) << "first held: " << run.firstWeapon;
@@ -128,7 +130,7 @@ TEST(FullRunTest, TheGiftWeaponAndThePickupsClearTheFirstStageWithoutTheDevelopm
 
 // The run starts armed with a bow and a gun, so no gift is given; it may pick up more on the way.
 TEST(FullRunTest, ABowAndAGunClearTheFirstStage) {
-  const FirstStage run = playFirstStage("tests/game/flow/runs/first-stage-by-bow-and-gun.txt", {"Short Bow", "Flint Pistol"});
+  const FirstStage run = playFirstStage("tests/game/flow/runs/first-stage-by-bow-and-gun.txt", 3, {"Short Bow", "Flint Pistol"});
   expectClearedByWeapons(run);
   const eng::Value& held = *run.report.find("equipment");
   ASSERT_GE(held.size(), 2u);
