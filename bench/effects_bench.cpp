@@ -13,14 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/Arsenal.h"
 #include "bench/Crowd.h"
 #include "bench/HeadlessGame.h"
 #include "game/combat/EnemyHealth.h"
 #include "game/combat/SetPoison.h"
 #include "game/player/PlayerHealthStatus.h"
-#include "game/weapons/InventoryManager.h"
-#include "game/weapons/Unit.h"
-#include "game/weapons/UnitStatus.h"
 #include "game/weapons/effects/ChainLightning.h"
 #include "game/weapons/effects/CircleEffects.h"
 #include "game/weapons/effects/EffectShooters.h"
@@ -45,32 +43,13 @@ bool hasEffect(const eng::GameObject& weapon) {
 /// The catalogued effect weapons, repeated in turn to fill twelve slots; empty when there is none.
 std::vector<std::string> chooseWeapons(eng::Engine& engine) {
   std::vector<std::string> effectWeapons;
-  const auto* inventory = game::InventoryManager::Instance(engine);
-  if (!inventory || !inventory->weaponDatabase) return {};
-  for (const auto& data : inventory->weaponDatabase->Weapon) {
-    if (!data) continue;
-    eng::GameObject* probe = engine.instantiate(data->Prefab, {0, -1000});
-    if (!probe) continue;
-    if (hasEffect(*probe)) effectWeapons.push_back(data->Prefab);
-    engine.destroy(probe);
-  }
-  engine.step(0);
+  bench::lookAtCatalogue(engine, [&](const std::string& name, eng::GameObject& weapon) {
+    if (hasEffect(weapon)) effectWeapons.push_back(name);
+  });
   std::vector<std::string> loadout;
   for (std::size_t i = 0; !effectWeapons.empty() && loadout.size() < kWeapons; ++i)
     loadout.push_back(effectWeapons[i % effectWeapons.size()]);
   return loadout;
-}
-
-/// Swaps the stage's gift for the loadout, with every slot open; answers how many the unit holds.
-int equip(eng::Engine& engine, eng::GameObject& unitObject, const std::vector<std::string>& loadout) {
-  auto* unit = unitObject.getComponent<game::Unit>();
-  if (!unit) return 0;
-  for (eng::GameObject* carried : unitObject.children()) engine.destroy(carried);
-  engine.step(0);
-  game::Unit_Status::MAXING();
-  for (const std::string& name : loadout) unit->Pick(name);
-  engine.step(0);
-  return static_cast<int>(unit->Weapons.size());
 }
 
 /// How many of the crowd have been hurt so far: the effects reach the crowd, not just the air.
@@ -100,7 +79,7 @@ void BM_EffectWeaponsAgainstCrowd(benchmark::State& state) {
     state.SkipWithError("the catalogue has no effect weapon");
     return;
   }
-  const int weapons = equip(engine, *unit, loadout);
+  const int weapons = bench::equipUnit(engine, *unit, loadout);
   const int enemies = bench::spawnWalkers(engine, player->position(), kEnemies, 15, [](eng::GameObject& made) {
     if (auto* health = made.getComponent<game::EnemyHealth>()) health->max = kEnemyHitPoints;
   });

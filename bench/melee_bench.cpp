@@ -11,15 +11,15 @@
 //   build/bench/bench_melee_bench
 #include <benchmark/benchmark.h>
 
-#include <array>
+#include <string>
+#include <vector>
 #include <memory>
 
+#include "bench/Arsenal.h"
 #include "bench/Crowd.h"
 #include "bench/HeadlessGame.h"
 #include "game/combat/EnemyHealth.h"
 #include "game/enemies/Walker.h"
-#include "game/weapons/Unit.h"
-#include "game/weapons/UnitStatus.h"
 
 namespace {
 
@@ -27,22 +27,9 @@ constexpr int kEnemies = 200;
 constexpr int kEnemyHitPoints = 1000000;
 
 // The game's melee weapons: five swords, three axes, two blows, two shields.
-constexpr std::array<const char*, 12> kWeapons = {
+const std::vector<std::string> kWeapons = {
     "Bronze Sword", "Hand Axe",    "Morning Star", "Round Shield", "Ember Blade",  "Grave Axe",
     "Spark Mace",   "Bubble Shield", "Venom Rapier", "Tide Cleaver", "Electric Knife", "Knight's Greatsword"};
-
-/// Swaps what the player carries (the stage's gift) for the twelve melee weapons, taken as a
-/// pickup gives them, with every slot open; answers how many the unit holds.
-int equip(eng::Engine& engine, eng::GameObject& unitObject) {
-  auto* unit = unitObject.getComponent<game::Unit>();
-  if (!unit) return 0;
-  for (eng::GameObject* carried : unitObject.children()) engine.destroy(carried);
-  engine.step(0);
-  game::Unit_Status::MAXING();
-  for (const char* name : kWeapons) unit->Pick(name);
-  engine.step(0);
-  return static_cast<int>(unit->Weapons.size());
-}
 
 /// The damage the crowd has taken so far.
 double damageTaken(eng::Engine& engine) {
@@ -61,7 +48,7 @@ void BM_MeleeAgainstCrowd(benchmark::State& state) {
     state.SkipWithError("the game did not start with a player and a weapon unit");
     return;
   }
-  const int weapons = equip(engine, *unit);
+  const int weapons = bench::equipUnit(engine, *unit, kWeapons);
   if (weapons != static_cast<int>(kWeapons.size())) {
     state.SkipWithError("the weapon unit did not take the twelve weapons");
     return;

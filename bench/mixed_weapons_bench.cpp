@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Arsenal.h"
 #include "bench/Crowd.h"
 #include "bench/HeadlessGame.h"
 #include "game/combat/EnemyHealth.h"
@@ -23,12 +24,9 @@
 #include "game/weapons/Axe.h"
 #include "game/weapons/Bow.h"
 #include "game/weapons/Gun.h"
-#include "game/weapons/InventoryManager.h"
 #include "game/weapons/Projectile.h"
 #include "game/weapons/Shots.h"
 #include "game/weapons/Sword.h"
-#include "game/weapons/Unit.h"
-#include "game/weapons/UnitStatus.h"
 
 namespace {
 
@@ -57,42 +55,22 @@ bool sticks(eng::Engine& engine, const std::string& projectile) {
 Loadout chooseWeapons(eng::Engine& engine) {
   std::array<std::vector<std::string>, 4> families;
   Loadout loadout;
-  const auto* inventory = game::InventoryManager::Instance(engine);
-  if (!inventory || !inventory->weaponDatabase) return {};
-  for (const auto& data : inventory->weaponDatabase->Weapon) {
-    if (!data) continue;
-    eng::GameObject* probe = engine.instantiate(data->Prefab, {0, -1000});
-    if (!probe) continue;
-    const int family = probe->getComponent<game::Sword>() ? 0
-                       : probe->getComponent<game::Axe>() ? 1
-                       : probe->getComponent<game::Bow>() ? 2
-                       : probe->getComponent<game::Gun>() ? 3
+  bench::lookAtCatalogue(engine, [&](const std::string& name, eng::GameObject& weapon) {
+    const int family = weapon.getComponent<game::Sword>() ? 0
+                       : weapon.getComponent<game::Axe>() ? 1
+                       : weapon.getComponent<game::Bow>() ? 2
+                       : weapon.getComponent<game::Gun>() ? 3
                                                           : -1;
-    if (family >= 0 && families[family].size() < kEachFamily) {
-      families[family].push_back(data->Prefab);
-      if (const auto* ranged = probe->getComponent<game::RangedWeapon>(); ranged && !sticks(engine, ranged->projectile))
-        loadout.projectiles.push_back(ranged->projectile);
-    }
-    engine.destroy(probe);
-  }
-  engine.step(0);
+    if (family < 0 || families[family].size() >= kEachFamily) return;
+    families[family].push_back(name);
+    if (const auto* ranged = weapon.getComponent<game::RangedWeapon>(); ranged && !sticks(engine, ranged->projectile))
+      loadout.projectiles.push_back(ranged->projectile);
+  });
   for (const auto& family : families) {
     if (family.size() < kEachFamily) return {};
     loadout.weapons.insert(loadout.weapons.end(), family.begin(), family.end());
   }
   return loadout;
-}
-
-/// Swaps the stage's gift for the loadout, with every slot open; answers how many the unit holds.
-int equip(eng::Engine& engine, eng::GameObject& unitObject, const Loadout& loadout) {
-  auto* unit = unitObject.getComponent<game::Unit>();
-  if (!unit) return 0;
-  for (eng::GameObject* carried : unitObject.children()) engine.destroy(carried);
-  engine.step(0);
-  game::Unit_Status::MAXING();
-  for (const std::string& name : loadout.weapons) unit->Pick(name);
-  engine.step(0);
-  return static_cast<int>(unit->Weapons.size());
 }
 
 int shotsAlive(const eng::Engine& engine) {
@@ -129,7 +107,7 @@ void BM_MixedWeaponsAgainstCrowd(benchmark::State& state) {
     state.SkipWithError("the catalogue lacks three swords, axes, bows or guns");
     return;
   }
-  const int weapons = equip(engine, *unit, loadout);
+  const int weapons = bench::equipUnit(engine, *unit, loadout.weapons);
   const int enemies = bench::spawnWalkers(engine, player->position(), kEnemies, 15, [](eng::GameObject& made) {
     if (auto* health = made.getComponent<game::EnemyHealth>()) health->max = kEnemyHitPoints;
   });
