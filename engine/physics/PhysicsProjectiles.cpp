@@ -15,14 +15,16 @@ namespace {
 
 int layerOf(const Collider& c, const ColliderShape& s) { return s.layer >= 0 ? s.layer : c.gameObject().layer(); }
 
+/// Each proxy of Box2D's broad phase that a box meets, with the fixture and child it stands for.
 template <class F>
-struct RayQuery : b2RayCastCallback {
-  explicit RayQuery(F fn) : f(std::move(fn)) {}
-  float ReportFixture(b2Fixture* fixture, const b2Vec2&, const b2Vec2&, float) override {
-    f(fixture);
-    return 1;  // the whole segment: a fast shot meets everything it crossed
-  }
+struct ProxyVisit {
+  const b2BroadPhase& broadPhase;
   F f;
+  bool QueryCallback(int id) {
+    const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(id));
+    f(*proxy->fixture, proxy->childIndex);
+    return true;
+  }
 };
 
 }  // namespace
@@ -97,47 +99,70 @@ bool PhysicsWorld::meets(int layer, const b2Fixture& f) const {
   return (filter.categoryBits & layerMasks_[layer]) && (filter.maskBits & layerBit(layer));
 }
 
-// Between two steps a fast body can jump past a thin wall or a terrain outline that no overlap
-// at either end would show: what its centre's path crossed counts as touched too. A teleport
-// (the game setting the position) is no path.
-void PhysicsWorld::sweep(Rigidbody& rb, Collider& own, int layer) {
-  if (!rb.swept_ || rb.gameObject().position() != rb.sweepTo_) return;
-  if ((rb.sweepTo_ - rb.sweepFrom_).lengthSquared() < 1e-8f) return;
-  RayQuery crossed([&](b2Fixture* f) {
-    Collider* other = reinterpret_cast<Collider*>(f->GetUserData().pointer);
-    if (meets(layer, *f) && !isTouching(rb, own, *other) && !isIgnoringCollision(own, *other))
-      touch(rb, own, *other);
-  });
-  world_->RayCast(&crossed, toB2(rb.sweepFrom_), toB2(rb.sweepTo_));
+std::optional<b2RayCastInput> PhysicsWorld::sweptPath(const Rigidbody& rb) {
+  if (!rb.swept_ || rb.gameObject().position() != rb.sweepTo_) return std::nullopt;
+  if ((rb.sweepTo_ - rb.sweepFrom_).lengthSquared() < 1e-8f) return std::nullopt;
+  b2RayCastInput path;
+  path.p1 = toB2(rb.sweepFrom_);
+  path.p2 = toB2(rb.sweepTo_);
+  path.maxFraction = 1;
+  return path;
+}
+
+// One shape of a hand-moved body against the world's fixtures: those it overlaps now, and,
+// when a path is given, those the body's centre crossed on its way here. Between two steps a
+// fast body can jump past a thin wall or a terrain outline that no overlap at either end would
+// show, so what the path crossed counts as touched too, and is touched first. One query of the
+// box around both serves the two tests.
+void PhysicsWorld::touchWorld(Rigidbody& rb, Collider& own, const ShapeProbe& probe,
+                              const std::optional<b2RayCastInput>& path) {
+  crossedNow_.clear();
+  overlappedNow_.clear();
+  auto listed = [](const std::vector<Collider*>& list, const Collider* c) {
+    return std::find(list.begin(), list.end(), c) != list.end();
+  };
+  b2AABB reach = probe.box;
+  if (path) {
+    reach.lowerBound = b2Min(reach.lowerBound, b2Min(path->p1, path->p2));
+    reach.upperBound = b2Max(reach.upperBound, b2Max(path->p1, path->p2));
+  }
+  const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
+  ProxyVisit visit{broadPhase, [&](b2Fixture& f, int child) {
+                     Collider* other = reinterpret_cast<Collider*>(f.GetUserData().pointer);
+                     if (!meets(probe.layer, f) || isTouching(rb, own, *other) || isIgnoringCollision(own, *other))
+                       return;
+                     if (listed(crossedNow_, other) || listed(overlappedNow_, other)) return;
+                     b2RayCastOutput out;
+                     if (path && f.RayCast(&out, *path, child)) {
+                       crossedNow_.push_back(other);
+                       return;
+                     }
+                     const b2Transform& fxf = f.GetBody()->GetTransform();
+                     b2AABB childBox;
+                     f.GetShape()->ComputeAABB(&childBox, fxf, child);
+                     if (b2TestOverlap(probe.box, childBox) &&
+                         shapesOverlap(probe.shape, probe.child, probe.pose, *f.GetShape(), child, fxf))
+                       overlappedNow_.push_back(other);
+                   }};
+  broadPhase.Query(&visit, reach);
+  for (Collider* other : crossedNow_) touch(rb, own, *other);
+  for (Collider* other : overlappedNow_)
+    if (!isTouching(rb, own, *other)) touch(rb, own, *other);
 }
 
 void PhysicsWorld::findOverlaps(Rigidbody& rb, bool projectilesMeet) {
   b2Transform xf = poseOf(rb.gameObject());
+  const std::optional<b2RayCastInput> path = sweptPath(rb);
   for (Collider* own : rb.colliders_) {
-    if (!own->shapes_.empty()) sweep(rb, *own, layerOf(*own, own->shapes_.front()));
+    bool firstShape = true;
     for (const Collider::Proxy& p : own->proxies_) {
       const ColliderShape& mine = own->shapes_[static_cast<std::size_t>(p.shape)];
-      const int layer = layerOf(*own, mine);
-      const std::uint32_t mask = layerMasks_[layer];
-      b2AABB box;
-      mine.shape->ComputeAABB(&box, xf, p.child);
-      FixtureQuery fixtures([&](b2Fixture* f) {
-        Collider* other = reinterpret_cast<Collider*>(f->GetUserData().pointer);
-        if (!meets(layer, *f)) return true;
-        if (isTouching(rb, *own, *other) || isIgnoringCollision(*own, *other)) return true;
-        const b2Transform& fxf = f->GetBody()->GetTransform();
-        const b2Shape& shape = *f->GetShape();
-        for (int k = 0; k < shape.GetChildCount(); ++k) {
-          b2AABB childBox;
-          shape.ComputeAABB(&childBox, fxf, k);
-          if (b2TestOverlap(box, childBox) && shapesOverlap(*mine.shape, p.child, xf, shape, k, fxf)) {
-            touch(rb, *own, *other);
-            break;
-          }
-        }
-        return true;
-      });
-      world_->QueryAABB(&fixtures, box);
+      ShapeProbe probe{*mine.shape, p.child, xf, layerOf(*own, mine), {}};
+      mine.shape->ComputeAABB(&probe.box, xf, p.child);
+      // The path is the body's, tested once for each collider with the layer of its first shape.
+      touchWorld(rb, *own, probe, firstShape ? path : std::nullopt);
+      firstShape = false;
+      const std::uint32_t mask = layerMasks_[probe.layer];
       if (!projectilesMeet || !handTreeMayHold(mask)) continue;
       TreeVisit hands{[&](int id) {
         auto* q = static_cast<Collider::Proxy*>(handTree_.GetUserData(id));
@@ -153,7 +178,7 @@ void PhysicsWorld::findOverlaps(Rigidbody& rb, bool projectilesMeet) {
           touch(rb, *own, *other);
         return true;
       }};
-      handTree_.Query(&hands, box);
+      handTree_.Query(&hands, probe.box);
     }
   }
 }

@@ -181,7 +181,16 @@ class PhysicsWorld : public System {
   void stepHandBodies(float dt);
   void integrate(Rigidbody& body, float dt);
   bool meets(int layer, const b2Fixture& f) const;
-  void sweep(Rigidbody& rb, Collider& own, int layer);
+  // One shape of a hand-moved body as the world queries see it.
+  struct ShapeProbe {
+    const b2Shape& shape;
+    int child;
+    b2Transform pose;
+    int layer;
+    b2AABB box;
+  };
+  static std::optional<b2RayCastInput> sweptPath(const Rigidbody& rb);
+  void touchWorld(Rigidbody& rb, Collider& own, const ShapeProbe& probe, const std::optional<b2RayCastInput>& path);
   void findOverlaps(Rigidbody& body, bool projectilesMeet);
   bool isTouching(Rigidbody& body, const Collider& own, const Collider& other) const;
   void touch(Rigidbody& body, Collider& own, Collider& other);
@@ -198,6 +207,7 @@ class PhysicsWorld : public System {
   bool handTreeMayHold(std::uint32_t mask) const { return (mask & handLayers_) != 0; }
 
   std::unique_ptr<b2World> world_;
+  std::vector<Collider*> crossedNow_, overlappedNow_;  // touchWorld's finds, kept to reuse their room
   std::unique_ptr<Callbacks> callbacks_;
   b2DynamicTree handTree_;  // shapes of hand-moved bodies
   // The layers the hand tree's shapes have been on since it was last empty (never fewer than

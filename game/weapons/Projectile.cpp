@@ -37,19 +37,30 @@ void Projectile::start() { targetTag_ = CommonClass::GetTargetTag(gameObject().l
 void Projectile::update() {
   if (const eng::GameObject* nearest = CommonClass::Search_Target(&gameObject(), targetTag_))
     target = nearest->position();
-  // Only a shot that bounces and reflects needs the surface ahead.
-  if ((bounces <= 0 && bounces != -1) || bouncePower <= -1) return;
-  const eng::PhysicsWorld* physics = engine().get<eng::PhysicsWorld>();
-  const eng::Rigidbody* body = rigidbody();
-  if (!physics || !body) return;
-  // The physics reports an overlap one step after the move that made it, so by now the shot may
-  // sit inside the surface it is about to touch, where a ray meets no face. The ray starts where
-  // the shot was a step ago instead, and reaches as far ahead of where it is now.
-  const eng::Vec2 velocity = body->velocity();
+  // Only a shot that bounces and reflects needs the surface ahead. The physics reports an overlap
+  // one step after the move that made it, so by then the shot may sit inside the surface it is
+  // about to touch, where a ray meets no face: the ray starts where the shot was a step before
+  // this frame, and reaches as far ahead of where it is now. It is cast only when a contact needs
+  // it, which most frames of most shots never do.
+  lookAhead_.reset();
+  if ((bounces <= 0 && bounces != -1) || bouncePower <= -1 || !body_) return;
+  const eng::Vec2 velocity = body_->velocity();
   const eng::Vec2 lastStep = velocity * engine().time().fixedDeltaTime();
-  const auto ahead = physics->raycast(gameObject().position() - lastStep, velocity, kLookAhead + lastStep.length(),
-                                      LookAheadMask(gameObject().layer()));
-  aheadNormal_ = ahead ? std::optional(ahead->normal) : std::nullopt;
+  lookAhead_ = LookAhead{gameObject().position() - lastStep, velocity, kLookAhead + lastStep.length(), {}, false};
+}
+
+std::optional<eng::Vec2> Projectile::SurfaceAhead() {
+  if (!lookAhead_) return std::nullopt;
+  LookAhead& look = *lookAhead_;
+  if (!look.cast) {
+    look.cast = true;
+    const eng::PhysicsWorld* physics = engine().get<eng::PhysicsWorld>();
+    const auto hit = physics ? physics->raycast(look.origin, look.direction, look.distance,
+                                                LookAheadMask(gameObject().layer()))
+                             : std::nullopt;
+    if (hit) look.normal = hit->normal;
+  }
+  return look.normal;
 }
 
 void Projectile::onTriggerEnter(eng::Collider& other) {
@@ -82,9 +93,11 @@ void Projectile::CountContact() {
   if (bounces != -1 && --bounces < 0) engine().destroy(&gameObject());
   // A trigger contact reports no normal: the shot reflects off the surface it was heading for.
   eng::Rigidbody* body = rigidbody();
-  if (!aheadNormal_ || bouncePower <= -1 || !body) return;
+  if (bouncePower <= -1 || !body) return;
+  const std::optional<eng::Vec2> normal = SurfaceAhead();
+  if (!normal) return;
   const eng::Vec2 v = body->velocity();
-  const eng::Vec2 n = *aheadNormal_;
+  const eng::Vec2 n = *normal;
   body->setVelocity((v - n * (2 * eng::Vec2::dot(v, n))) * bouncePower);
 }
 

@@ -62,11 +62,20 @@ class Projectile : public eng::Component {
   bool IsTarget(const eng::GameObject& other) const;
   void HitTarget(const eng::Collider& other);
   void CountContact();
+  /// The normal of the surface the shot was heading for this frame, if the look-ahead meets one.
+  std::optional<eng::Vec2> SurfaceAhead();
   void Lodge(eng::Collider& other);
 
   eng::Ref<eng::Rigidbody> body_;
   std::string_view targetTag_;
-  std::optional<eng::Vec2> aheadNormal_;  // of the surface the last look-ahead met
+  // This frame's look-ahead ray, cast on the first contact that needs it.
+  struct LookAhead {
+    eng::Vec2 origin, direction;
+    float distance = 0;
+    std::optional<eng::Vec2> normal;
+    bool cast = false;
+  };
+  std::optional<LookAhead> lookAhead_;
 };
 
 }  // namespace game
