@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
@@ -12,10 +13,15 @@ namespace eng {
 std::string memberPath(std::string_view base, std::string_view key) {
   if (base.empty()) return std::string(key);
   if (key.empty()) return std::string(base);
-  return log::concat(base, ".", key);
+  std::string path;
+  path.reserve(base.size() + 1 + key.size());
+  return path.append(base).append(".").append(key);
 }
 
-std::string itemPath(std::string_view base, std::size_t index) { return log::concat(base, "[", index, "]"); }
+// Built for every node of every instantiated template: plain appends, no stream.
+std::string itemPath(std::string_view base, std::size_t index) {
+  return std::string(base).append("[").append(std::to_string(index)).append("]");
+}
 
 std::string MemberReader::line(std::string_view key, std::string_view message) const {
   std::string where = at(key);
