@@ -16,6 +16,7 @@ class Index {
 
   const std::filesystem::path& root() const { return root_; }
   std::vector<Asset>& assets() { return assets_; }
+  const std::vector<Asset>& assets() const { return assets_; }
   /// The assets a name stands for (several kinds may share one name); empty when none.
   std::vector<std::size_t> byName(const std::string& name) const;
   /// The asset of a file, relative to the assets folder; npos when none.

@@ -60,6 +60,28 @@ struct FieldTally {
   bool namesAssets() const { return named.size() >= unnamed.size(); }
 };
 
+std::string kindOf(const Asset& asset) { return asset.kind == "data" ? "data " + asset.group : asset.kind; }
+
+// A name shared by assets of several kinds (a template and an animation set "CaveImp") stands for
+// the kinds its field names where a name is not shared, when it has any of them.
+void preferFieldKinds(const Index& index, const Found& found, std::vector<std::vector<std::size_t>>& targets) {
+  const auto kinds = [&](const std::vector<std::size_t>& assets) {
+    std::set<std::string> out;
+    for (std::size_t asset : assets) out.insert(kindOf(index.assets()[asset]));
+    return out;
+  };
+  std::map<std::string, std::set<std::string>> fieldKinds;
+  for (std::size_t i = 0; i < targets.size(); ++i)
+    if (const std::set<std::string> named = kinds(targets[i]); named.size() == 1) fieldKinds[found.references[i].field].insert(*named.begin());
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    const std::set<std::string>& wanted = fieldKinds[found.references[i].field];
+    std::vector<std::size_t> kept;
+    for (std::size_t asset : targets[i])
+      if (wanted.count(kindOf(index.assets()[asset]))) kept.push_back(asset);
+    if (!kept.empty()) targets[i] = kept;
+  }
+}
+
 void link(Index& index, const Found& found, Report& report) {
   std::map<std::string, FieldTally> fields;
   std::vector<std::vector<std::size_t>> targets;
@@ -68,6 +90,7 @@ void link(Index& index, const Found& found, Report& report) {
     FieldTally& tally = fields[ref.field];
     (targets.back().empty() ? tally.unnamed : tally.named).insert(ref.text);
   }
+  preferFieldKinds(index, found, targets);
   std::set<std::string> reported;
   for (std::size_t i = 0; i < found.references.size(); ++i) {
     const Reference& ref = found.references[i];

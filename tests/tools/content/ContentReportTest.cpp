@@ -47,6 +47,8 @@ struct Spoil {
   const char* line;  // a part of the one problem expected
 };
 
+void PrintTo(const Spoil& spoil, std::ostream* out) { *out << spoil.what; }
+
 class SpoiledContentTest : public ::testing::TestWithParam<Spoil> {};
 
 TEST_P(SpoiledContentTest, NamesTheOneProblem) {
@@ -104,6 +106,13 @@ const Spoil kSpoils[] = {
        f.badge(R"("ui/badge")", R"("sounds/ping")", R"(, {"type": "TiledStage", "map": "stages/level.tmj"})");
      },
      Problem::Kind::Missing, "object type: \"Bagde\""},
+    {"a data asset sharing a template's name, named only where templates are",
+     [](ContentFixture& f) {
+       f.write("templates/Slime.json", R"({"name": "Slime"})");
+       f.write("data/Slime.json", R"({"kind": "AnimationSet", "name": "Slime"})");
+       f.write("scenes/Main.json", R"({"name": "Main", "objects": [{"template": "Badge"}, {"template": "Slime"}]})");
+     },
+     Problem::Kind::Unused, "data/Slime.json: data \"Slime\" is used by nothing"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpoiledContentTest, ::testing::ValuesIn(kSpoils), [](const ::testing::TestParamInfo<Spoil>& spoil) {

@@ -41,6 +41,8 @@ struct Spoil {
   const char* line;    // a part of it
 };
 
+void PrintTo(const Spoil& spoil, std::ostream* out) { *out << spoil.what; }
+
 class SpoiledTextTest : public ::testing::TestWithParam<Spoil> {};
 
 TEST_P(SpoiledTextTest, NamesTheOneProblem) {
