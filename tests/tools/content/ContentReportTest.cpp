@@ -22,7 +22,7 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 
 TEST(ContentReportTest, TheShippedContentNamesNothingMissingAndLeavesNothingUnused) {
-  const Report report = content::scan({"assets", {"game", "engine"}, {}, {}});
+  const Report report = content::scan({"assets", {"game", "engine"}, content::gameFont("assets"), {"sandbox"}});
   std::ofstream out(CONTENT_REPORT_FILE);
   report.write(out);
   for (Problem::Kind kind : {Problem::Kind::Missing, Problem::Kind::Unused})
