@@ -74,10 +74,6 @@ const Rows kBalloon = {
     "khwwwwwwwwwwwwhk", "khhwwwwwwwwwwhhk", ".khhhhhhhhhhhhk.", "..kkkkkkkkkkkk..",
 };
 
-const Rows kKnob = {
-    "..kkkk..", ".kwwwwk.", "kwwhhwwk", "kwhhhhwk", "kwhhhhwk", "kwwhhwwk", ".kwwwwk.", "..kkkk..",
-};
-
 // Digits 0-9, 5 × 7 each, in one sheet for inline "<sprite=N>" text.
 const std::vector<Rows> kDigits = {
     {".www.", "w...w", "w..ww", "w.w.w", "ww..w", "w...w", ".www."},
@@ -128,7 +124,7 @@ bool drawSandbox(const std::filesystem::path& root) {
             savePixelMap(waterTile(false), dir / "water_deep.png") && savePixelMap(kCrate, dir / "crate.png") &&
             savePixelMap(kBall, dir / "ball.png") && savePixelMap(kSword, dir / "sword.png") && savePixelMap(kGlow, dir / "glow.png") &&
             savePixelMap(kSpark, dir / "spark.png") && saveSlicedPixelMap(kPanel, dir, "panel", 5) &&
-            saveSlicedPixelMap(kBalloon, dir, "balloon", 5) && savePixelMap(kKnob, dir / "knob.png");
+            saveSlicedPixelMap(kBalloon, dir, "balloon", 5);
   return ok && saveDigits(dir);
 }
 

@@ -20,9 +20,9 @@ struct Effect {
   std::vector<Layer> layers;
 };
 
-/// The game's effects: hit, swing, shot, coin, pickup, heal, jump, splash, explosion, zap,
-/// door, sign_open, balloon_pop, purchase and refusal, the weapons' sword_swish, axe_chop, blow_thud,
-/// shield_open, bullet_cut and weapon_pickup, the ranged weapons' bow_twang, gun_bang, scatter_blast,
+/// The game's effects: hit, swing, coin, pickup, heal, splash, explosion, zap, summon, sign_open,
+/// balloon_pop and purchase, the weapons' sword_swish, axe_chop, shield_open, bullet_cut and
+/// weapon_pickup, the ranged weapons' bow_twang, gun_bang, scatter_blast,
 /// water_gulp, ember_whoosh, fly_buzz and magic_zap, the enemies' deaths: squelch, croak, grunt and
 /// crunch, and the jewels' jewel_pickup and jewel_loss.
 const std::vector<Effect>& effectCatalogue();

@@ -22,9 +22,9 @@ double rmsOfLast(const Samples& s, double seconds) {
 TEST(Effects, TheCatalogueHasEveryEffectOnce) {
   std::multiset<std::string> names;
   for (const Effect& e : effectCatalogue()) names.insert(e.name);
-  EXPECT_EQ(names, (std::multiset<std::string>{"hit", "swing", "shot", "coin", "pickup", "heal", "jump", "splash",
-                                               "explosion", "zap", "summon", "door", "sign_open", "balloon_pop", "purchase",
-                                               "refusal", "sword_swish", "axe_chop", "blow_thud", "shield_open",
+  EXPECT_EQ(names, (std::multiset<std::string>{"hit", "swing", "coin", "pickup", "heal", "splash",
+                                               "explosion", "zap", "summon", "sign_open", "balloon_pop", "purchase",
+                                               "sword_swish", "axe_chop", "shield_open",
                                                "bullet_cut", "weapon_pickup", "bow_twang", "gun_bang",
                                                "scatter_blast", "water_gulp", "ember_whoosh", "fly_buzz", "magic_zap",
                                                "squelch", "croak", "grunt", "crunch", "jewel_pickup", "jewel_loss"}));
