@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "engine/ads/LocalAdverts.h"
@@ -85,6 +86,8 @@ TEST_F(LocalAdvertsTest, AnAdvertHoldsPlayAndFinishesOnceAfterItsCountdown) {
 }
 
 enum class Close { Escape, PadEast, PadStart, Click, Touch };
+constexpr const char* kCloseNames[] = {"Escape", "PadEast", "PadStart", "Click", "Touch"};
+void PrintTo(Close c, std::ostream* out) { *out << kCloseNames[static_cast<int>(c)]; }
 
 class CloseControl : public LocalAdvertsTest, public ::testing::WithParamInterface<Close> {
  protected:
@@ -114,7 +117,8 @@ TEST_P(CloseControl, ClosingBeforeTheEndSkips) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, CloseControl,
-                         ::testing::Values(Close::Escape, Close::PadEast, Close::PadStart, Close::Click, Close::Touch));
+                         ::testing::Values(Close::Escape, Close::PadEast, Close::PadStart, Close::Click, Close::Touch),
+                         [](const auto& param) { return std::string(kCloseNames[static_cast<int>(param.param)]); });
 
 TEST_F(LocalAdvertsTest, AClickBesideTheCloseControlDoesNotClose) {
   show();

@@ -50,6 +50,9 @@ TEST_P(AdvertLayout, TheBannerCoversNoControlAndNoLabel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AdvertLayout,
-                         ::testing::Values(std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1024, 768}));
+                         ::testing::Values(std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1024, 768}),
+                         [](const auto& param) {
+                           return std::to_string(param.param.first) + "x" + std::to_string(param.param.second);
+                         });
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
+#include <string>
+#include <utility>
 
 #include "engine/ads/LocalAdverts.h"
 #include "engine/core/DeviceClock.h"
@@ -111,6 +114,7 @@ struct InterstitialCase {
   const char* logLine;
   bool intervalStarts;
 };
+void PrintTo(const InterstitialCase& c, std::ostream* out) { *out << eng::resultName(c.result); }
 
 class InterstitialResult : public AdvertTest, public ::testing::WithParamInterface<InterstitialCase> {};
 
@@ -128,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Results, InterstitialResult,
                          ::testing::Values(InterstitialCase{AdvertResult::Failed, "The Ads failed to be shown.", false},
                                            InterstitialCase{AdvertResult::Skipped, "The Ads was skipped.", false},
                                            InterstitialCase{AdvertResult::Finished, "The Ads was successfully shown.",
-                                                            true}));
+                                                            true}),
+                         [](const auto& param) { return std::string(eng::resultName(param.param.result)); });
 
 TEST_F(AdvertTest, SettingTheClockForwardEndsTheWaitingIntervalAtTheNextFrame) {
   adverts().setOutcome(AdvertResult::Finished);
@@ -162,20 +167,27 @@ TEST_F(AdvertTest, AWatchedRewardHidesEveryAdvertUntilThePeriodEnds) {
   EXPECT_TRUE(nextEntryShowsInterstitial());
 }
 
-class RewardNotWatched : public AdvertTest, public ::testing::WithParamInterface<std::pair<AdvertResult, const char*>> {};
+struct RewardCase {
+  AdvertResult result;
+  const char* logLine;
+};
+void PrintTo(const RewardCase& c, std::ostream* out) { *out << eng::resultName(c.result); }
+
+class RewardNotWatched : public AdvertTest, public ::testing::WithParamInterface<RewardCase> {};
 
 TEST_P(RewardNotWatched, HidesNothing) {
   eng::log::Capture log;
-  watchReward(GetParam().first);
+  watchReward(GetParam().result);
   game.step(2);
-  EXPECT_EQ(log.count(GetParam().second), 1u);
+  EXPECT_EQ(log.count(GetParam().logLine), 1u);
   expectAdvertsShown(true);
   EXPECT_EQ(announcement(engine()), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, RewardNotWatched,
-                         ::testing::Values(std::pair{AdvertResult::Skipped, "継続して広告が表示されます"},
-                                           std::pair{AdvertResult::Failed, "The Ads failed to be shown."}));
+                         ::testing::Values(RewardCase{AdvertResult::Skipped, "継続して広告が表示されます"},
+                                           RewardCase{AdvertResult::Failed, "The Ads failed to be shown."}),
+                         [](const auto& param) { return std::string(eng::resultName(param.param.result)); });
 
 TEST_F(AdvertTest, TheAnnouncementStandsAtThePlayerOrWithoutOneAtTheScreenCentre) {
   eng::GameObject* player = engine().findWithTag("Player");
