@@ -138,6 +138,8 @@ void LocalAdverts::close(AdvertResult result) {
   showing_ = false;
   if (cover_) cover_->setActive(false);
   engine_.time().hold(heldBefore_);
+  // What was held down over the advert acts again only once it is pressed again.
+  if (Input* input = engine_.get<Input>()) input->releaseHeld();
   report(std::move(onResult_), result);
   onResult_ = nullptr;
 }
@@ -168,9 +170,13 @@ void LocalAdverts::beginFrame() {
   }
   if (showing_ && !engine_.paused()) {
     timeLeft_ -= engine_.time().unscaledDeltaTime();
+    const bool closing = closePressed();
+    // The advert covers the game: none of this frame's input reaches it, the closing press
+    // neither (it would press the control under the close control).
+    if (Input* input = engine_.get<Input>()) input->takeFrame();
     if (timeLeft_ <= 0) {
       close(AdvertResult::Finished);
-    } else if (closePressed()) {
+    } else if (closing) {
       close(AdvertResult::Skipped);
     } else if (countdown_) {
       const int seconds = static_cast<int>(std::ceil(timeLeft_));

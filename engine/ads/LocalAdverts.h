@@ -3,8 +3,8 @@
 // "TEST ADVERT" in its corner and full-screen test adverts with a countdown and a close control
 // (a touch or click on it, Escape, or the pad's east or start button). An advert closed before
 // its countdown ends is Skipped; one that runs to the end is Finished. While an advert covers
-// the screen, game time is held (as a phone holds an app under a full-screen advert) and the
-// keys and fingers held when it opened are released. Results are delivered at the start of a
+// the screen, game time is held (as a phone holds an app under a full-screen advert), the game
+// reads no input, and what was held when it opened or closed is released. Results are delivered at the start of a
 // later frame, on the main loop.
 //
 // Tests set its readiness, its length, and an outcome that every advert ends with at the next

@@ -13,8 +13,10 @@
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/ui/Canvas.h"
 #include "game/ads/ADscript.h"
 #include "game/flow/StageManager.h"
+#include "game/ui/OpenCloseOptionUI.h"
 #include "game/ui/TalkPopUp.h"
 #include "tests/support/TestGame.h"
 
@@ -90,6 +92,23 @@ TEST_F(AdvertTest, TheFirstSignTriggeredEntryShowsAnInterstitialWhileTheLoadGoes
   waitForLoad();
   EXPECT_TRUE(log.contains("The Ads was successfully shown."));
   EXPECT_FALSE(schedule().ReadyToShowInterstitialAd);
+}
+
+TEST_F(AdvertTest, TheGameReadsNoInputUnderAnAdvertNotEvenThePressThatClosesIt) {
+  game::OpenCloseOptionUI& options = *engine().findObjectOfType<game::OpenCloseOptionUI>();
+  schedule().ShowAdforNoAds();
+  game.step(10);
+  ASSERT_TRUE(adverts().advertShowing());
+  const eng::Renderer& screen = *engine().get<eng::Renderer>();
+  const eng::Rect close = eng::uiScreenRect(*adverts().closeControl(), screen.width(), screen.height());
+  const eng::Rect gear = eng::uiScreenRect(*engine().find("Options")->findChild("OptionButton"), screen.width(),
+                                           screen.height());
+  ASSERT_TRUE(close.overlaps(gear)) << "this checks a click on both";
+  eng::log::Capture log;
+  game.click(eng::Rect::fromMinMax(close.min(), gear.max()).center());
+  game.step();
+  EXPECT_TRUE(log.contains("継続して広告が表示されます")) << "the click closed the advert early";
+  EXPECT_FALSE(options.isOpen) << "the settings gear under the close control stayed shut";
 }
 
 TEST(AdvertsNotReady, NoBannerNorInterstitialUntilTheServiceIsReady) {
