@@ -186,6 +186,16 @@ TEST_F(AdvertTest, AWatchedRewardHidesEveryAdvertUntilThePeriodEnds) {
   EXPECT_TRUE(nextEntryShowsInterstitial());
 }
 
+TEST_F(AdvertTest, ANewSceneStartsWithAdvertsAllowedAndTheBannerShown) {
+  watchReward(AdvertResult::Finished);
+  game.step();
+  ASSERT_FALSE(adverts().bannerShown());
+  game.openScene("Start");
+  game.step(2);
+  expectAdvertsShown(true);
+  EXPECT_TRUE(schedule().ReadyToShowInterstitialAd);
+}
+
 struct RewardCase {
   AdvertResult result;
   const char* logLine;
