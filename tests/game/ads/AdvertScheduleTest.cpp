@@ -94,12 +94,13 @@ TEST_F(AdvertTest, TheFirstSignTriggeredEntryShowsAnInterstitialWhileTheLoadGoes
   EXPECT_FALSE(schedule().ReadyToShowInterstitialAd);
 }
 
-TEST_F(AdvertTest, TheGameReadsNoInputUnderAnAdvertNotEvenThePressThatClosesIt) {
+TEST_F(AdvertTest, TheButtonOffersTheRewardAndTheGameReadsNoInputUnderItNotEvenThePressThatClosesIt) {
   game::OpenCloseOptionUI& options = *engine().findObjectOfType<game::OpenCloseOptionUI>();
-  schedule().ShowAdforNoAds();
-  game.step(10);
-  ASSERT_TRUE(adverts().advertShowing());
   const eng::Renderer& screen = *engine().get<eng::Renderer>();
+  game.click(eng::uiScreenRect(noAdsButton(), screen.width(), screen.height()).center());
+  game.step(10);
+  ASSERT_TRUE(adverts().advertShowing()) << "the no-adverts button shows the rewarded advert";
+  EXPECT_EQ(adverts().shownPlacement(), schedule().id.reward);
   const eng::Rect close = eng::uiScreenRect(*adverts().closeControl(), screen.width(), screen.height());
   const eng::Rect gear = eng::uiScreenRect(*engine().find("Options")->findChild("OptionButton"), screen.width(),
                                            screen.height());
