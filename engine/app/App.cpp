@@ -6,7 +6,9 @@
 
 #include "engine/app/SandboxControls.h"
 #include "engine/app/TiledStage.h"
+#include "engine/ads/LocalAdverts.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/DeviceClock.h"
 #include "engine/core/Log.h"
 #include "engine/data/AssetLoader.h"
 #include "engine/input/Input.h"
@@ -91,6 +93,9 @@ void App::addModules() {
   // Offscreen no one sees a frame: only the ones a screenshot asks for are drawn.
   renderer_->setDrawEveryFrame(false);
   if (!options_.headless) e.addSystem(std::make_unique<WindowShortcuts>(*input_, *renderer_));
+  e.addSystem(std::make_unique<DeviceClock>());
+  // Without the flag there is no advertising service: the advert schedule does nothing.
+  if (options_.adverts) e.provide<AdvertService>(&e.addSystem(std::make_unique<LocalAdverts>(e)));
   input_->setScreenSize(renderer_->width(), renderer_->height());
   input_->onQuit = [&e] { e.requestQuit(); };
   input_->onFocusChanged = [&e](bool focused) { e.setPaused(!focused); };

@@ -88,6 +88,7 @@ const std::vector<Flag>& flags() {
       pathFlag("--report", "FILE", "write a JSON report of the run to FILE when the game quits", &AppOptions::report,
                PathUse::WriteFile),
       switchFlag("--fullscreen", "start in fullscreen", &AppOptions::fullscreen),
+      switchFlag("--adverts", "show the local test adverts (banner, interstitial, rewarded)", &AppOptions::adverts),
       switchFlag("--help", "show this help", &AppOptions::help),
   };
   return all;

@@ -22,6 +22,7 @@ struct AppOptions {
   std::filesystem::path input;
   std::filesystem::path report;  // the run report written at quit (RunReport)
   bool fullscreen = false;
+  bool adverts = false;  // show the local test adverts (the advert schedule runs against them)
   bool help = false;
 };
 

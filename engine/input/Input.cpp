@@ -21,6 +21,7 @@ Input::Input(Engine& engine) : impl_(std::make_unique<Impl>()), engine_(engine) 
 Input::~Input() = default;
 
 void Input::beginFrame() {
+  taken_ = false;
   const std::uint64_t frame = engine_.time().frameCount() + 1;  // the frame about to run
   std::vector<InputEvent> events = std::move(impl_->deferred);
   impl_->deferred.clear();
@@ -55,15 +56,20 @@ void Input::beginFrame() {
   mouse_ = impl_->state.mouse();
 }
 
-bool Input::mouseButton(MouseButton b) const { return impl_->state.button(b); }
-bool Input::mouseButtonDown(MouseButton b) const { return impl_->state.buttonDown(b); }
-bool Input::mouseButtonUp(MouseButton b) const { return impl_->state.buttonUp(b); }
-bool Input::key(Key k) const { return impl_->state.key(k); }
-bool Input::keyDown(Key k) const { return impl_->state.keyDown(k); }
-bool Input::keyUp(Key k) const { return impl_->state.keyUp(k); }
-bool Input::padButton(PadButton b) const { return impl_->state.padButton(b); }
-bool Input::padButtonDown(PadButton b) const { return impl_->state.padButtonDown(b); }
-float Input::padAxis(PadAxis a) const { return impl_->state.padAxis(a); }
+bool Input::mouseButton(MouseButton b) const { return !taken_ && impl_->state.button(b); }
+bool Input::mouseButtonDown(MouseButton b) const { return !taken_ && impl_->state.buttonDown(b); }
+bool Input::mouseButtonUp(MouseButton b) const { return !taken_ && impl_->state.buttonUp(b); }
+bool Input::key(Key k) const { return !taken_ && impl_->state.key(k); }
+bool Input::keyDown(Key k) const { return !taken_ && impl_->state.keyDown(k); }
+bool Input::keyUp(Key k) const { return !taken_ && impl_->state.keyUp(k); }
+bool Input::padButton(PadButton b) const { return !taken_ && impl_->state.padButton(b); }
+bool Input::padButtonDown(PadButton b) const { return !taken_ && impl_->state.padButtonDown(b); }
+float Input::padAxis(PadAxis a) const { return taken_ ? 0.0f : impl_->state.padAxis(a); }
+
+void Input::takeFrame() {
+  taken_ = true;
+  touches_.clear();
+}
 int Input::padCount() const { return impl_->device.padCount(); }
 
 void Input::releaseHeld() {

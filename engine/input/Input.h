@@ -70,6 +70,10 @@ class Input : public System {
   /// the background: what is still held acts again only once it is pressed again. Takes effect
   /// at the start of the next frame.
   void releaseHeld();
+  /// Takes the rest of this frame's input away from the game: no touches, nothing held, pressed
+  /// or released, sticks centred, until the next frame starts (a full-screen advert over the
+  /// game reads its close control first, then takes the frame).
+  void takeFrame();
 
   // Injection: the event takes effect at the start of the next frame, as a real one would.
   void injectTouch(int fingerId, TouchPhase phase, Vec2 position);
@@ -111,6 +115,7 @@ class Input : public System {
   Engine& engine_;
   std::vector<Touch> touches_;
   Vec2 mouse_;
+  bool taken_ = false;
 };
 
 }  // namespace eng

@@ -23,6 +23,7 @@ eng::GameSetup gameSetup() {
     registerWeaponComponents(registry);
     registerItemComponents(registry);
     registerEnemyComponents(registry);
+    registerAdsComponents(registry);
   };
   setup.prepare = [](eng::Engine& engine) {
     // The records live as long as the app: a new engine (the program, or a test's game) starts

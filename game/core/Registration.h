@@ -17,6 +17,7 @@ void registerWorldComponents(eng::ComponentRegistry& registry);
 void registerWeaponComponents(eng::ComponentRegistry& registry);
 void registerItemComponents(eng::ComponentRegistry& registry);
 void registerEnemyComponents(eng::ComponentRegistry& registry);
+void registerAdsComponents(eng::ComponentRegistry& registry);
 
 // The status records, in the order the saves walk them: the player's, the weapons', the items',
 // the world's.

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/Store.h"
+#include "game/core/AdvertSchedule.h"
 #include "game/core/SoundQueue.h"
 #include "game/core/Vocabulary.h"
 #include "game/flow/StartStages.h"
@@ -147,6 +148,10 @@ eng::Sequence StageManager::LoadStage(int stageNumber, bool fadeOut) {
     co_return;
   }
   if (data) {
+    // The interstitial covers the black of a sign-triggered load; the load goes on without it.
+    if (fadeOut) {
+      if (AdvertSchedule* adverts = AdvertSchedule::Instance(engine())) adverts->ShowInterstitial();
+    }
     stageNumber_ = stageNumber;
     variant_ = engine().random().range(0, static_cast<int>(data->pattern.size()));
     if (!inHub()) SaveRun(stageNumber);

@@ -17,6 +17,7 @@
 #include "engine/data/TiledMap.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
+#include "game/ads/AdvertSettings.h"
 #include "game/flow/StageData.h"
 #include "game/items/TradeSet.h"
 #include "game/player/animation/AnimationAssets.h"
@@ -125,6 +126,7 @@ const std::map<std::string, ParseAsset>& assetKinds() {
       {"WeaponDataBase", parse<game::WeaponDataBase>},
       {"Speech", parse<game::Speech>},
       {"TradeSet", parseTradeSet},
+      {"AdvertSettings", parse<game::AdvertSettings>},
   };
   return kinds;
 }
