@@ -14,13 +14,15 @@ class Water : public eng::Component {
   std::string particle;    // the splash template
   eng::AudioClipPtr sound;  // the player's splash sound, may be absent
 
-  void start() override { s = false; }
+  /// The first frame's update comes after its physics steps, so contacts of things already in
+  /// the water when it was made have been reported by then.
+  void update() override { s = false; }
   void onTriggerEnter(eng::Collider& other) override;
   void onTriggerExit(eng::Collider& other) override;
 
  private:
   void splash(eng::Collider& other);
-  bool s = true;  // until the first frame
+  bool s = true;  // until the first frame's update
 };
 
 /// Whether an object with that tag splashes in water.
