@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/world/TileShading.h"
 
@@ -29,13 +28,7 @@ ShadowSettings checked(int length, float randomizeDarkness, int randomizeLength)
 
 void SetTileShadow::Set() {
   eng::Stopwatch watch;
-  if (tile) {
-    tile->compressBounds();
-    ShadeGrid grid = ShadeGrid::of(*tile);
-    eng::Random random(static_cast<std::uint64_t>(seed));
-    shadeTiles(grid, checked(length, randomizeDarkness, randomizeLength), random);
-    grid.applyTo(*tile);
-  }
+  if (tile) shadeTilemap(*tile, checked(length, randomizeDarkness, randomizeLength), static_cast<std::uint64_t>(seed));
   eng::log::info("Set shadow process took ", watch.milliseconds(), "ms");
 }
 

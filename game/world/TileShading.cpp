@@ -83,4 +83,12 @@ void shadeTiles(ShadeGrid& grid, const ShadowSettings& settings, eng::Random& ra
   for (const Pass& pass : passes) runPass(grid, pass, settings, random);
 }
 
+void shadeTilemap(eng::Tilemap& map, const ShadowSettings& settings, std::uint64_t seed) {
+  map.compressBounds();
+  ShadeGrid grid = ShadeGrid::of(map);
+  eng::Random random(seed);
+  shadeTiles(grid, settings, random);
+  grid.applyTo(map);
+}
+
 }  // namespace game

@@ -45,5 +45,7 @@ class ShadeGrid {
 
 /// Blackens every tile, then lights the four kinds of face in order, drawing from random.
 void shadeTiles(ShadeGrid& grid, const ShadowSettings& settings, eng::Random& random);
+/// Shrinks the tilemap's bounds to its tiles and shades them, with a random stream of that seed.
+void shadeTilemap(eng::Tilemap& map, const ShadowSettings& settings, std::uint64_t seed);
 
 }  // namespace game

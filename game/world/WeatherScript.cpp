@@ -37,7 +37,9 @@ eng::Vec2 WeatherScript::cameraPosition() {
 }
 
 void WeatherScript::start() {
-  const WeatherManager* manager = WeatherManager::Instance(engine());
+  // A scene without the manager (a test stage) shows the backdrop as it starts, unchanging.
+  manager_ = engine().findObjectOfType<WeatherManager>();
+  const WeatherManager* manager = manager_.get();
   status_ = manager ? manager->CurrentStatus() : 0;
   const float timeOfDay = manager ? manager->CurrentTimeOfDay() : 0;
   // The stream is seeded by the saved time of day: each stage's clouds differ, a test's repeat.
@@ -55,7 +57,7 @@ void WeatherScript::start() {
 }
 
 void WeatherScript::update() {
-  const WeatherManager* manager = WeatherManager::Instance(engine());
+  const WeatherManager* manager = manager_.get();
   if (manager == nullptr) return;
   DEBUG_TIMESPEED = static_cast<float>(manager->timeSpeed());
   const eng::Vec2 camera = cameraPosition();
@@ -85,8 +87,7 @@ void WeatherScript::tintSky() {
 
 void WeatherScript::darken() {
   if (!effect.dark) return;
-  const WeatherManager* manager = WeatherManager::Instance(engine());
-  effect.dark->color = effect.darkTransparency.evaluate(manager ? manager->CurrentTimeOfDay() : 0);
+  effect.dark->color = effect.darkTransparency.evaluate(manager_->CurrentTimeOfDay());
   if (!player_) player_ = engine().findWithTag(Tags::Player);
   if (player_) effect.dark->gameObject().setPosition(player_->position());
 }

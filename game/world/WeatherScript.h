@@ -15,6 +15,8 @@
 
 namespace game {
 
+class WeatherManager;
+
 class WeatherScript : public eng::Component {
  public:
   struct Effect {
@@ -71,6 +73,7 @@ class WeatherScript : public eng::Component {
   eng::Vec2 cameraPosition();
 
   float DEBUG_TIMESPEED = 1;
+  eng::Ref<WeatherManager> manager_;
   eng::ObjectRef camera_;
   eng::ObjectRef player_;
   eng::Color skyTint_ = eng::Color::white();

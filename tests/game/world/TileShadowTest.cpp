@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Tilemap.h"
 #include "game/world/SetTileShadow.h"
@@ -78,11 +79,7 @@ class TileShadowTest : public ::testing::Test {
   }
   /// Shades with the grid version, as SetTileShadow does.
   void shade(eng::Tilemap& map, game::ShadowSettings settings = {}, std::uint64_t seed = 1) {
-    map.compressBounds();
-    game::ShadeGrid grid = game::ShadeGrid::of(map);
-    eng::Random random(seed);
-    game::shadeTiles(grid, settings, random);
-    grid.applyTo(map);
+    game::shadeTilemap(map, settings, seed);
   }
   static float at(const eng::Tilemap& map, int x, int y) { return map.getColor({x, y}).r; }
 
@@ -157,8 +154,10 @@ TEST_F(TileShadowTest, ANegativeDepthLightsNothing) {
 }
 
 TEST_F(TileShadowTest, EveryStageShadesItsSolidGroundOnItsFirstFrame) {
+  eng::log::Capture log;
   game.openScene("inGame");
   game.step(3);
+  EXPECT_TRUE(log.contains("Set shadow process took "));
   const auto shadows = game.engine().findObjectsOfType<game::SetTileShadow>();
   ASSERT_EQ(shadows.size(), 1u) << "the ground, not the platforms";
   eng::Tilemap& ground = *shadows[0]->tile;
