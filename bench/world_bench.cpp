@@ -23,12 +23,6 @@
 
 namespace {
 
-// The counter "ms": the mean time of one iteration.
-void perIteration(benchmark::State& state) {
-  state.counters["ms"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3,
-                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
 void solidHeavy(eng::Tilemap& map) {
   auto ground = std::make_shared<eng::Tile>("ground");
   eng::Random random(5);
@@ -50,7 +44,6 @@ void BM_SetTileShadow(benchmark::State& state) {
   auto& map = *engine.createObject("ground")->addComponent<eng::Tilemap>();
   solidHeavy(map);
   for (auto _ : state) game::shadeTilemap(map, {6, 0.02f, 1}, 1);
-  perIteration(state);
   state.counters["tiles"] = static_cast<double>(map.tileCount());
 }
 BENCHMARK(BM_SetTileShadow)->Unit(benchmark::kMillisecond);
@@ -88,7 +81,6 @@ void BM_BackdropModules(benchmark::State& state) {
     stage.weather->update();
     rain.simulate(1.0f / 60);
   }
-  perIteration(state);
   state.counters["particles"] = rain.particleCount();
 }
 BENCHMARK(BM_BackdropModules)->Unit(benchmark::kMicrosecond);
@@ -104,7 +96,6 @@ void BM_StageFrame(benchmark::State& state) {
   const auto clouds = stage.headless.engine().findObjectsOfType<game::CloudScript>().size();
   if (state.range(0) == 0) stage.removeBackdrop();
   for (auto _ : state) stage.headless.engine().step(0);
-  perIteration(state);
   state.counters["clouds"] = state.range(0) == 0 ? 0.0 : static_cast<double>(clouds);
 }
 BENCHMARK(BM_StageFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
