@@ -45,8 +45,7 @@ float fall(int remaining, int depth) { return depth == 0 ? 1.0f : static_cast<fl
 
 void lightFace(ShadeGrid& grid, const Pass& pass, int x, int y, const ShadowSettings& s, eng::Random& random) {
   const int depth = s.length + random.range(0, s.randomizeLength + 1);
-  if (depth < 0) return;
-  for (int i = 0; i <= depth; ++i) {
+  for (int i = 0; i <= depth; ++i) {  // a negative depth lights nothing
     const int bx = x + pass.band.x * i, by = y + pass.band.y * i;
     const float r = random.range(0.0f, s.randomizeDarkness);
     const float v = std::max(grid.brightness(bx, by), fall(depth - i, depth) - r);

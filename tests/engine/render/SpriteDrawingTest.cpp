@@ -183,15 +183,15 @@ TEST_F(SpriteDrawing, ASpriteDrawnLargeIsCutIntoPiecesThatKeepItsPicture) {
   sprites().addImage("quadrants", *image);
   SDL_FreeSurface(image);
   SpriteRenderer* big = spriteAt("quadrants", {0, 0});
-  big->gameObject().setLocalScale({6, 6});  // 24 x 12 units: 384 x 192 pixels on screen
+  big->gameObject().setLocalScale({6, 9});  // 24 x 18 units: 384 x 288 pixels on screen
   frame();
-  EXPECT_EQ(renderer().stats().quads, 2);
+  EXPECT_EQ(renderer().stats().quads, 4);
   EXPECT_EQ(renderer().stats().drawCalls, 1);
   const struct {
     Vec2 at;
     SDL_Color colour;
-  } probes[] = {{{-11.5f, 5.5f}, kRed}, {{-0.2f, 0.2f}, kRed}, {{0.2f, 0.2f}, kGreen}, {{11.5f, 5.5f}, kGreen},
-                {{-11.5f, -5.5f}, kBlue}, {{-0.2f, -0.2f}, kBlue}, {{11.5f, -5.5f}, kWhite}, {{0.2f, -0.2f}, kWhite}};
+  } probes[] = {{{-11.5f, 8.5f}, kRed}, {{-0.2f, 0.2f}, kRed}, {{0.2f, 0.2f}, kGreen}, {{11.5f, 8.5f}, kGreen},
+                {{-11.5f, -8.5f}, kBlue}, {{-0.2f, -0.2f}, kBlue}, {{11.5f, -8.5f}, kWhite}, {{0.2f, -0.2f}, kWhite}};
   for (const auto& p : probes) {
     SCOPED_TRACE(::testing::Message() << p.at.x << ", " << p.at.y);
     EXPECT_COLOR(pixelAtWorld(p.at), p.colour);

@@ -134,7 +134,7 @@ TEST_F(TileShadowTest, ATallBlockHasBrightRimsAndABlackMiddle) {
 
 TEST_F(TileShadowTest, TopFacesInTheLowestFiveRowsGetNoTopLight) {
   // A floor along the bottom whose every other face lies outside the other passes' ranges.
-  for (const auto& [row, lit] : {std::pair{2, false}, std::pair{6, true}}) {
+  for (const auto& [row, lit] : {std::pair{4, false}, std::pair{5, true}}) {
     eng::Tilemap& map = newMap();
     fill(map, 0, row - 2, 30, 3);
     map.setTile({0, 25}, tile);  // stretches the bounds upwards

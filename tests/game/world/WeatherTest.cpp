@@ -67,6 +67,12 @@ TEST_F(WeatherTest, TheDayTicksOnceASecondAndWrapsOnlyAfterPassingOne) {
   EXPECT_GT(manager().CurrentTimeOfDay(), 1.0f);
   ASSERT_TRUE(game.stepUntil([&] { return manager().CurrentTimeOfDay() <= 1; }, 70));
   EXPECT_EQ(manager().CurrentTimeOfDay(), 0.0f);
+
+  // Exactly 1 is the day's end too.
+  store().setFloat(game::SaveKeys::TimeOfDay, 1);
+  manager().Load(store());
+  ASSERT_TRUE(game.stepUntil([&] { return manager().CurrentTimeOfDay() != 1; }, 70));
+  EXPECT_EQ(manager().CurrentTimeOfDay(), 0.0f);
 }
 
 TEST_F(WeatherTest, RainTurnsTheSkyOverAboutFiveSecondsAndPoursFullyInSix) {
