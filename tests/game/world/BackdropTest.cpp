@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/Tilemap.h"
 #include "game/core/Vocabulary.h"
 #include "game/world/WeatherScript.h"
 #include "tests/support/TempDir.h"
@@ -48,6 +49,16 @@ TEST_F(BackdropTest, LayersMoveByTheirRatiosOfTheCameraAndTheVeilStaysOnTheKnigh
   const eng::Vec2 veil = weather->effect.dark->gameObject().position();
   EXPECT_NEAR(veil.x, knight->position().x, 0.2f);
   EXPECT_NEAR(veil.y, knight->position().y, 0.2f);
+}
+
+TEST_F(BackdropTest, LayersDrawnOverTheKnightAreSeenThrough) {
+  int over = 0;
+  for (const eng::Tilemap* tiles : game.engine().findObjectsOfType<eng::Tilemap>())
+    if (tiles->sortingLayer() == game::SortingLayers::Foreground) {
+      ++over;
+      EXPECT_LE(tiles->color.a, 0.7f) << tiles->gameObject().name();
+    }
+  EXPECT_GT(over, 0) << "the stage has water drawn over the characters";
 }
 
 TEST_F(BackdropTest, ParallaxAndDarknessAddAtMostSixDrawCalls) {
