@@ -21,6 +21,26 @@ bool AdvancedRuleTile::RuleMatch(int neighbor, const eng::Tile* tile) const {
   }
 }
 
+namespace {
+
+// The strings of a list member; other items are logged and skipped.
+std::vector<std::string> names(const eng::Value& data, const std::string& key, const std::string& source) {
+  std::vector<std::string> out;
+  const eng::Value* list = data.find(key);
+  if (list == nullptr) return out;
+  if (!list->isArray()) {
+    eng::log::error(source, ".", key, ": not an array; none kept");
+    return out;
+  }
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    if ((*list)[i].isString()) out.push_back((*list)[i].asString());
+    else eng::log::error(source, ".", key, "[", i, "]: not a tile name; skipped");
+  }
+  return out;
+}
+
+}  // namespace
+
 std::shared_ptr<AdvancedRuleTile> advancedRuleTileFromData(const eng::Value& data, const std::string& source) {
   std::shared_ptr<eng::RuleTile> base = eng::ruleTileFromData(data, source);
   if (base == nullptr) return nullptr;
@@ -28,15 +48,14 @@ std::shared_ptr<AdvancedRuleTile> advancedRuleTileFromData(const eng::Value& dat
   for (const eng::RuleTile::Rule& rule : base->rules()) tile->addRule(rule.neighbors, rule.sprite.name);
   tile->alwaysConnect = data.getBool("alwaysConnect", false);
   tile->checkSelf = data.getBool("checkSelf", true);
-  if (const eng::Value* names = data.find("tilesToConnect")) {
-    if (!names->isArray()) eng::log::error(source, ".tilesToConnect: not an array; none kept");
-    else
-      for (std::size_t i = 0; i < names->size(); ++i) {
-        if ((*names)[i].isString()) tile->tilesToConnect.push_back((*names)[i].asString());
-        else eng::log::error(source, ".tilesToConnect[", i, "]: not a tile name; skipped");
-      }
-  }
+  tile->tilesToConnect = names(data, "tilesToConnect", source);
   return tile;
+}
+
+SurfaceRule surfaceRuleFromData(const eng::Value& data, const std::string& source) {
+  SurfaceRule rule{advancedRuleTileFromData(data, source), {}};
+  if (rule.tile != nullptr) rule.members = names(data, "members", source);
+  return rule;
 }
 
 }  // namespace game

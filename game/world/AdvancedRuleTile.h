@@ -31,4 +31,13 @@ class AdvancedRuleTile : public eng::RuleTile {
 /// "checkSelf"; bad pieces are logged with the source and skipped.
 std::shared_ptr<AdvancedRuleTile> advancedRuleTileFromData(const eng::Value& data, const std::string& source);
 
+/// A rule tile that stands in for a set of plain tiles (by name) wherever a stage has them.
+struct SurfaceRule {
+  std::shared_ptr<AdvancedRuleTile> tile;
+  std::vector<std::string> members;
+};
+
+/// A "RuleTile" data asset: the rule tile's description plus "members", the names it replaces.
+SurfaceRule surfaceRuleFromData(const eng::Value& data, const std::string& source);
+
 }  // namespace game

@@ -43,7 +43,8 @@ void registerWorldComponents(eng::ComponentRegistry& registry) {
       .field("shadeTerrain", &StageLook::shadeTerrain)
       .field("splash", &StageLook::splash)
       .field("splashSound", &StageLook::splashSound)
-      .field("foregroundOpacity", &StageLook::foregroundOpacity);
+      .field("foregroundOpacity", &StageLook::foregroundOpacity)
+      .field("surfaceRule", &StageLook::surfaceRule);
 }
 
 }  // namespace game

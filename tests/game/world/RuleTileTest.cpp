@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/data/Json.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Tilemap.h"
 #include "game/world/AdvancedRuleTile.h"
 #include "game/world/ArrayExt.h"
@@ -81,6 +82,36 @@ TEST(AdvancedRuleTile, ReadFromDataItPicksItsSpriteByTheNewConditions) {
   EXPECT_TRUE(ground->ruleMatches(ground->rules()[0], map, {0, 0})) << "nothing above";
   EXPECT_FALSE(ground->ruleMatches(ground->rules()[0], map, {0, -1}));
   EXPECT_TRUE(ground->ruleMatches(ground->rules()[1], map, {0, -1})) << "a bridge to the right";
+}
+
+TEST(AdvancedRuleTile, AStagesSurfaceTakesItsCornersFromItsNeighbours) {
+  eng::testing::TestGame game;
+  game.openScene("inGame");
+  game.step(3);
+  eng::Tilemap* ground = nullptr;
+  for (eng::Tilemap* tiles : game.engine().findObjectsOfType<eng::Tilemap>())
+    if (tiles->gameObject().name() == "ground") ground = tiles;
+  ASSERT_NE(ground, nullptr);
+  eng::SpriteLibrary& sprites = game.app().renderer().sprites();
+  const auto isGround = [&](eng::Vec2i c) {
+    const eng::Tile* t = ground->getTile(c);
+    return t != nullptr && (t->name() == "Meadow surface" || t->name().starts_with("tiles/meadow/"));
+  };
+  int surface = 0, corners = 0;
+  const eng::BoundsInt b = ground->cellBounds();
+  for (int x = b.min.x; x < b.max().x; ++x)
+    for (int y = b.min.y; y < b.max().y; ++y) {
+      const eng::Tile* tile = ground->getTile({x, y});
+      if (tile == nullptr || tile->name() != "Meadow surface") continue;
+      ++surface;
+      const std::string expected = !isGround({x - 1, y}) ? "tiles/meadow/top_left"
+                                   : !isGround({x + 1, y}) ? "tiles/meadow/top_right"
+                                                           : "tiles/meadow/top";
+      corners += expected != "tiles/meadow/top";
+      EXPECT_EQ(sprites.frame(ground->spriteAt({x, y})).name, expected) << x << ", " << y;
+    }
+  EXPECT_GT(surface, 50);
+  EXPECT_GT(corners, 2);
 }
 
 }  // namespace
