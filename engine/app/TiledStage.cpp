@@ -1,5 +1,7 @@
 #include "engine/app/TiledStage.h"
 
+#include <algorithm>
+
 #include "engine/app/App.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -50,6 +52,22 @@ void TiledStage::build(const TiledMap& tiled) {
   }
   for (const Linkable& l : linkable)
     if (l.placed) linkReferences(tiled, *l.object, *l.placed, placed, l.path);
+  addTilesetTemplates(tiled);
+}
+
+void TiledStage::addTilesetTemplates(const TiledMap& tiled) {
+  std::vector<std::string> added;
+  for (const TiledTileset& tileset : tiled.tilesets) {
+    const std::string name = tileset.properties.getString("stageTemplate");
+    if (name.empty() || std::find(added.begin(), added.end(), name) != added.end()) continue;
+    added.push_back(name);
+    if (!engine().hasTemplate(name)) {
+      log::error(tiled.file, ": tileset \"", tileset.name, "\" stageTemplate: no template ", log::quote(name),
+                 "; skipped");
+      continue;
+    }
+    engine().instantiate(name, gameObject().position(), 0, &gameObject());
+  }
 }
 
 void TiledStage::linkReferences(const TiledMap& tiled, const TiledObject& object, GameObject& owner,

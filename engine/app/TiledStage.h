@@ -7,6 +7,9 @@
 // its id and sets a reference field once the whole map is placed, before anything awakes. The
 // one-way and water layers are the physics world's, named in the physics settings.
 //
+// A tileset's "stageTemplate" property names a template placed under every stage drawn with it
+// (once per stage), after the map's own objects: the dressing and backdrop a look shares.
+//
 // A tile's sprite is its "sprite" property in the tileset (a sprite name such as
 // "sandbox/ground"); without one, the tile's image file name under the sprites folder.
 #include <filesystem>
@@ -37,6 +40,7 @@ class TiledStage : public Component {
  private:
   void addTileLayer(const TiledMap& tiled, const TiledLayer& layer, int order);
   void addTerrain(GameObject& holder, const TiledLayer& layer, bool oneWay);
+  void addTilesetTemplates(const TiledMap& tiled);
   // What the map's objects became, by their ids in the map.
   using Placed = std::unordered_map<int, ObjectRef>;
 

@@ -45,7 +45,7 @@ void ParticleSystem::update() { simulate(engine().time().deltaTime()); }
 
 void ParticleSystem::emitOne() {
   if (static_cast<int>(particles_.size()) >= maxParticles) return;
-  Random& random = engine().random();
+  Random& random = ownRandom ? own_ : engine().random();
   Particle p;
   float angle = direction + random.range(-spread, spread);
   Vec2 offset = radius > 0 ? Vec2{random.range(-radius, radius), random.range(-radius, radius)} : Vec2{};

@@ -2,10 +2,12 @@
 // A particle emitter: a rate over time and timed bursts; each particle gets a lifetime,
 // speed and size from ranges, falls with gravity, takes its colour from a gradient over its
 // life (optionally fading out) and shows a sprite, or animates through a sprite sheet.
-// Particles are pooled and every random draw comes from the engine's seeded source.
+// Particles are pooled and every random draw comes from the engine's seeded source, or, for
+// scenery that must not shift the game's draws, from a seeded stream of the emitter's own.
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Gradient.h"
 #include "engine/render/SortingLayers.h"
@@ -56,6 +58,7 @@ class ParticleSystem : public DrawableComponent {
   int sheetCycles = 1;       // times through the sheet per life
   int maxParticles = 1000;
   int orderInLayer = 0;
+  bool ownRandom = false;    // draw from the emitter's own stream, not the engine's
 
   const std::string& sortingLayer() const { return layer_.name(); }
   void setSortingLayer(std::string name) { layer_.set(std::move(name)); }
@@ -85,6 +88,7 @@ class ParticleSystem : public DrawableComponent {
   SpriteId frameFor(const Particle& p, SpriteLibrary& library);
 
   std::vector<Particle> particles_;
+  Random own_;
   bool playing_ = false;
   double cycleTime_ = 0;
   float pending_ = 0;  // fractional particles owed by the rate

@@ -95,7 +95,8 @@ void registerParticles(ComponentRegistry& registry) {
       .field("sprite", &P::sprite)
       .field("animateSheet", &P::animateSheet)
       .field("sheetCycles", &P::sheetCycles)
-      .field("maxParticles", &P::maxParticles);
+      .field("maxParticles", &P::maxParticles)
+      .field("ownRandom", &P::ownRandom);
   addSortingFields(particles);
 }
 

@@ -1,6 +1,8 @@
 #include "engine/render/SpriteGeometry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace eng {
 
@@ -9,7 +11,14 @@ Rect spriteLocalRect(const SpriteFrame& frame) {
   return {-frame.pivot.x * size.x, -frame.pivot.y * size.y, size.x, size.y};
 }
 
-void emitRect(RenderContext& ctx, SortKey key, const Placement& at, const TexturedRect& r, Color color) {
+namespace {
+
+// SDL's software renderer garbles textured triangles much larger than this on screen, so a
+// sprite drawn larger (a backdrop, a veil) is cut into pieces of at most this many pixels a side.
+// The pieces share the texture and sort key, so they still go out in one draw call.
+constexpr float kLargestPiece = 256;
+
+void emitPiece(RenderContext& ctx, SortKey key, const Placement& at, const TexturedRect& r, Color color) {
   const View& v = ctx.view;
   Vec2 lo = r.local.min(), hi = r.local.max();
   Vec2 local[4] = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
@@ -27,6 +36,37 @@ void emitRect(RenderContext& ctx, SortKey key, const Placement& at, const Textur
   }
   ctx.list.addQuad(key, r.texture, q, toSdl(color));
   ++ctx.stats.quads;
+}
+
+// How many pieces the rect is cut into along x and y.
+std::pair<int, int> piecesFor(const RenderContext& ctx, const Placement& at, const TexturedRect& r) {
+  const float pixelsPerUnit = ctx.view.pixelsPerUnit;
+  const float w = std::fabs(r.local.w * at.scale.x) * pixelsPerUnit, h = std::fabs(r.local.h * at.scale.y) * pixelsPerUnit;
+  const auto count = [](float extent, int texels) {
+    return std::clamp(static_cast<int>(std::ceil(extent / kLargestPiece)), 1, std::max(texels, 1));
+  };
+  return {count(w, r.texels.w), count(h, r.texels.h)};
+}
+
+}  // namespace
+
+void emitRect(RenderContext& ctx, SortKey key, const Placement& at, const TexturedRect& r, Color color) {
+  const auto [columns, rows] = piecesFor(ctx, at, r);
+  if (columns == 1 && rows == 1) return emitPiece(ctx, key, at, r, color);
+  // Cuts fall on whole texels; texel rows run down from the top, local y runs up.
+  for (int j = 0; j < rows; ++j) {
+    const int ty0 = r.texels.h * j / rows, ty1 = r.texels.h * (j + 1) / rows;
+    for (int i = 0; i < columns; ++i) {
+      const int tx0 = r.texels.w * i / columns, tx1 = r.texels.w * (i + 1) / columns;
+      TexturedRect piece = r;
+      piece.texels = {r.texels.x + tx0, r.texels.y + ty0, tx1 - tx0, ty1 - ty0};
+      const float fx0 = float(tx0) / r.texels.w, fx1 = float(tx1) / r.texels.w;
+      const float fy0 = float(ty0) / r.texels.h, fy1 = float(ty1) / r.texels.h;
+      piece.local = Rect::fromMinMax({r.local.x + r.local.w * fx0, r.local.y + r.local.h * (1 - fy1)},
+                                     {r.local.x + r.local.w * fx1, r.local.y + r.local.h * (1 - fy0)});
+      emitPiece(ctx, key, at, piece, color);
+    }
+  }
 }
 
 namespace {

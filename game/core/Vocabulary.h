@@ -33,6 +33,7 @@ inline constexpr std::string_view Ally = "Ally";
 inline constexpr std::string_view PlayerBullet = "PlayerBullet";
 inline constexpr std::string_view EnemyBullet = "EnemyBullet";
 inline constexpr std::string_view AllyBullet = "AllyBullet";
+inline constexpr std::string_view Item = "Item";
 inline constexpr std::string_view MainCamera = "MainCamera";
 }  // namespace Tags
 

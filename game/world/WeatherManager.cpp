@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/Random.h"
 #include "engine/store/Store.h"
 #include "game/core/Vocabulary.h"
 
 namespace game {
+
+int nextWeather(int status, eng::Random& random) {
+  return random.range(std::max(status - 1, 0), std::min(status + 2, WeatherManager::kRain + 1));
+}
 
 void WeatherManager::awake() { Load(*engine().get<eng::Store>()); }
 
@@ -35,8 +40,7 @@ void WeatherManager::Advance() {
   sinceWeatherChange_ += elapsed;
   if (sinceWeatherChange_ > static_cast<float>(ChangeWeatherTime)) {
     sinceWeatherChange_ = 0;
-    // The weather moves by one level at most, within 0..4.
-    status_ = engine().random().range(std::max(status_ - 1, 0), std::min(status_ + 2, kRain + 1));
+    status_ = nextWeather(status_, engine().random());
   }
 }
 

@@ -5,10 +5,14 @@
 #include "game/core/SceneSingleton.h"
 
 namespace eng {
+class Random;
 class Store;
 }  // namespace eng
 
 namespace game {
+
+/// The next weather level: one step down, none or one up, within 0 .. 4, each equally likely.
+int nextWeather(int status, eng::Random& random);
 
 class WeatherManager : public SceneSingleton<WeatherManager> {
  public:

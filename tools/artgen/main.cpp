@@ -2,6 +2,7 @@
 //   artgen <sprites folder>
 #include <cstdio>
 
+#include "tools/artgen/Backdrop.h"
 #include "tools/artgen/Balloons.h"
 #include "tools/artgen/EffectWeapons.h"
 #include "tools/artgen/Effects.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
   if (!artgen::drawEffects(argv[1])) return 1;
   if (!artgen::drawEffectWeapons(argv[1])) return 1;
   if (!artgen::drawSpawners(argv[1])) return 1;
+  if (!artgen::drawBackdrop(argv[1])) return 1;
   std::printf("sprites written to %s\n", argv[1]);
   return 0;
 }

@@ -125,6 +125,43 @@ constexpr const char* kLinkedMap = R"({
       {"id": 5, "name": "a note", "x": 0, "y": 0, "point": true}]}
   ]})";
 
+TEST(TiledStageTest, ATilesetsStageTemplateIsPlacedOnceUnderTheStageAfterItsObjects) {
+  TestGame game;
+  eng::Engine& engine = game.engine();
+  game.app().registry().add<Marker>("Marker").field("power", &Marker::power);
+  int made = 0;
+  engine.defineTemplate("Look", [&made](eng::Engine& e, eng::GameObject* parent) {
+    ++made;
+    eng::GameObject* o = e.createObject("Look", parent);
+    o->addComponent<Marker>();
+    return o;
+  });
+  const std::string tileset = R"({"firstgid": F, "name": "N", "tilewidth": 16, "tileheight": 16, "tilecount": 1,
+      "columns": 0, "properties": [{"name": "stageTemplate", "type": "string", "value": "V"}]})";
+  const auto set = [&](const char* first, const char* name, const char* look) {
+    std::string t = tileset;
+    t.replace(t.find('F'), 1, first);
+    t.replace(t.find("\"N\""), 3, std::string("\"") + name + "\"");
+    t.replace(t.find("\"V\""), 3, std::string("\"") + look + "\"");
+    return t;
+  };
+  const std::string map = R"({"width": 2, "height": 1, "tilewidth": 16, "tileheight": 16, "orientation": "orthogonal",
+      "tilesets": [)" + set("1", "a", "Look") + "," + set("2", "b", "Look") + "," + set("3", "c", "Missing") + R"(],
+      "layers": [{"name": "ground", "type": "tilelayer", "width": 2, "height": 1, "data": [1, 2]}]})";
+  std::optional<eng::TiledMap> tiled = eng::loadTiledMap(eng::testing::writeFile(game.dataDir() / "look.tmj", map));
+  ASSERT_TRUE(tiled);
+  eng::log::Capture log;
+  eng::GameObject* stage = engine.createObject("Stage");
+  stage->setPosition({4, 2});
+  stage->addComponent<eng::TiledStage>()->build(*tiled);
+  EXPECT_EQ(made, 1) << "two tilesets naming one look place it once";
+  eng::GameObject* look = stage->findChild("Look");
+  ASSERT_NE(look, nullptr);
+  EXPECT_EQ(look->position().x, 4);
+  EXPECT_EQ(stage->children().back(), look) << "after the layers";
+  EXPECT_TRUE(log.contains("stageTemplate: no template \"Missing\""));
+}
+
 TEST(TiledStageTest, ObjectPropertiesLinkPlacedObjectsBeforeAnyAwakes) {
   TestGame game;
   eng::Engine& engine = game.engine();

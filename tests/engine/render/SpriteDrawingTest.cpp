@@ -173,5 +173,30 @@ TEST_F(SpriteDrawing, SpritesWhollyOutsideTheViewAreSkipped) {
   EXPECT_EQ(renderer().stats().spritesDrawn, 2);
 }
 
+TEST_F(SpriteDrawing, ASpriteDrawnLargeIsCutIntoPiecesThatKeepItsPicture) {
+  // Quadrants: red top-left, green top-right, blue bottom-left, white bottom-right.
+  SDL_Surface* image = solidImage(64, 32, kWhite);
+  const SDL_Rect topLeft{0, 0, 32, 16}, topRight{32, 0, 32, 16}, bottomLeft{0, 16, 32, 16};
+  SDL_FillRect(image, &topLeft, SDL_MapRGBA(image->format, kRed.r, kRed.g, kRed.b, 255));
+  SDL_FillRect(image, &topRight, SDL_MapRGBA(image->format, kGreen.r, kGreen.g, kGreen.b, 255));
+  SDL_FillRect(image, &bottomLeft, SDL_MapRGBA(image->format, kBlue.r, kBlue.g, kBlue.b, 255));
+  sprites().addImage("quadrants", *image);
+  SDL_FreeSurface(image);
+  SpriteRenderer* big = spriteAt("quadrants", {0, 0});
+  big->gameObject().setLocalScale({6, 9});  // 24 x 18 units: 384 x 288 pixels on screen
+  frame();
+  EXPECT_EQ(renderer().stats().quads, 4);
+  EXPECT_EQ(renderer().stats().drawCalls, 1);
+  const struct {
+    Vec2 at;
+    SDL_Color colour;
+  } probes[] = {{{-11.5f, 8.5f}, kRed}, {{-0.2f, 0.2f}, kRed}, {{0.2f, 0.2f}, kGreen}, {{11.5f, 8.5f}, kGreen},
+                {{-11.5f, -8.5f}, kBlue}, {{-0.2f, -0.2f}, kBlue}, {{11.5f, -8.5f}, kWhite}, {{0.2f, -0.2f}, kWhite}};
+  for (const auto& p : probes) {
+    SCOPED_TRACE(::testing::Message() << p.at.x << ", " << p.at.y);
+    EXPECT_COLOR(pixelAtWorld(p.at), p.colour);
+  }
+}
+
 }  // namespace
 }  // namespace eng::testing

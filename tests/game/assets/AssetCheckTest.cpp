@@ -23,6 +23,7 @@
 #include "game/player/animation/AnimationAssets.h"
 #include "game/ui/Speech.h"
 #include "game/weapons/WeaponData.h"
+#include "game/world/AdvancedRuleTile.h"
 #include "tests/support/ProblemLog.h"
 #include "tests/support/TestGame.h"
 
@@ -110,6 +111,18 @@ void parseTradeSet(TestGame& game, const eng::Value& asset, const std::string& n
     }
 }
 
+// A ground's rule tile: every sprite it picks and every tile it stands for exist.
+void parseRuleTile(TestGame& game, const eng::Value& asset, const std::string& name) {
+  const game::SurfaceRule rule = game::surfaceRuleFromData(asset, "RuleTile " + name);
+  ASSERT_NE(rule.tile, nullptr) << "RuleTile \"" << name << "\"";
+  EXPECT_FALSE(rule.members.empty()) << "RuleTile \"" << name << "\": stands for no tiles";
+  std::vector<std::string> sprites = rule.members;
+  sprites.push_back(asset.getString("defaultSprite"));
+  for (const auto& r : rule.tile->rules()) sprites.push_back(r.sprite.name);
+  for (const std::string& sprite : sprites)
+    EXPECT_TRUE(game.app().renderer().sprites().contains(sprite)) << "RuleTile \"" << name << "\": no sprite \"" << sprite << "\"";
+}
+
 // Every kind of data asset and how it is read. The settings kinds are read by the app as it
 // starts, which the start check covers. A new kind must be added here.
 const std::map<std::string, ParseAsset>& assetKinds() {
@@ -127,6 +140,7 @@ const std::map<std::string, ParseAsset>& assetKinds() {
       {"Speech", parse<game::Speech>},
       {"TradeSet", parseTradeSet},
       {"AdvertSettings", parse<game::AdvertSettings>},
+      {"RuleTile", parseRuleTile},
   };
   return kinds;
 }

@@ -93,13 +93,14 @@ Bounds mapBounds(const eng::GameObject& stage, const eng::TilemapCollider& groun
   return {origin, origin + Vec2(static_cast<float>(ground.width()), static_cast<float>(ground.height()))};
 }
 
-std::set<std::string> missingSprites(eng::GameObject& stage, eng::SpriteLibrary& sprites) {
+std::set<std::string> missingSprites(eng::GameObject& stage) {
   std::set<std::string> missing;
   for (eng::Tilemap* map : stage.getComponentsInChildren<eng::Tilemap>(true)) {
     const eng::BoundsInt b = map->cellBounds();
     for (int x = b.min.x; x < b.max().x; ++x)
       for (int y = b.min.y; y < b.max().y; ++y)
-        if (const eng::Tile* tile = map->getTile({x, y}); tile && !sprites.contains(tile->name()))
+        // A rule tile's name is no sprite: what counts is the sprite the cell shows.
+        if (const eng::Tile* tile = map->getTile({x, y}); tile && map->spriteAt({x, y}) == eng::SpriteLibrary::kPlaceholder)
           missing.insert(tile->name());
   }
   return missing;
@@ -196,7 +197,7 @@ TEST_F(StageMapsTest, EveryLayoutIsPlayableFromTheOrigin) {
     ASSERT_NE(stage, nullptr);
     game.step();
     EXPECT_EQ(log.first(), "");
-    EXPECT_EQ(missingSprites(*stage, game.app().renderer().sprites()), std::set<std::string>{});
+    EXPECT_EQ(missingSprites(*stage), std::set<std::string>{});
 
     const eng::PhysicsWorld& physics = *engine.get<eng::PhysicsWorld>();
     EXPECT_TRUE(physics.overlapCircleAll({0, 0}, 0.5f).empty()) << "the player appears at the origin";
