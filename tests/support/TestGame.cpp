@@ -16,6 +16,7 @@ TestGame::TestGame(TestGameOptions options) : dir_("orbit-game") {
   app.scene = options.scene;
   app.record = options.record;
   app.input = options.input;
+  app.bot = options.bot;
   GameSetup setup = game::gameSetup();
   if (options.scene.empty()) setup.bootScene.clear();
   app_ = std::make_unique<App>(std::move(app), std::move(setup));

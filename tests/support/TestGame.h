@@ -19,6 +19,7 @@ struct TestGameOptions {
   std::string scene{};  // opened by the constructor; empty: none (the engine's empty scene)
   std::filesystem::path record{};  // as --record: every input event goes to this file
   std::filesystem::path input{};   // as --input: input is played back from this file
+  bool bot = false;                // as --bot: the game's bot plays
 };
 
 class TestGame {

@@ -1,0 +1,50 @@
+#pragma once
+// Where the bot heads in a play stage: the exit sign when it is open; while a sign waits for its
+// targets, the nearest of them (the weapons fight on their own once it is close); on the way, a
+// pickup it can use (a weapon while the bar has room, coins, jewels, medicine when hurt). A pickup
+// chased too long without reaching it is left alone for the rest of the stage.
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Handle.h"
+#include "game/bot/Pilot.h"
+
+namespace game::bot {
+
+enum class GoalKind { None, Sign, Foe, Pickup };
+
+struct Goal {
+  GoalKind kind = GoalKind::None;
+  Target target;
+  eng::ObjectRef object;
+};
+
+/// What the knight may use now, for choosing pickups.
+struct Needs {
+  bool weapon = false;    // the weapon bar has a free slot
+  bool medicine = false;  // hurt
+};
+
+class Goals {
+ public:
+  static constexpr float kDetourAhead = 8;     // how far along the way a pickup may lie
+  static constexpr float kDetourBehind = 3;    // ... and how far behind
+  static constexpr float kDetourUp = 3.5f;     // within a jump
+  static constexpr float kDetourDown = 4;
+  static constexpr double kChaseSeconds = 4;  // then the pickup is left alone
+
+  Goal choose(eng::Engine& engine, eng::Vec2 knight, const Needs& needs, double now);
+  /// A new stage: every pickup may be chased again.
+  void forget();
+
+ private:
+  Goal Way(eng::Engine& engine, eng::Vec2 knight) const;
+  Goal Detour(eng::Engine& engine, eng::Vec2 knight, const Goal& way, const Needs& needs, double now);
+  bool Ignored(const eng::GameObject& object) const;
+
+  std::vector<eng::ObjectRef> ignored_;
+  eng::ObjectRef chased_;
+  double chasedSince_ = 0;
+};
+
+}  // namespace game::bot

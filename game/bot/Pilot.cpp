@@ -1,0 +1,69 @@
+#include "game/bot/Pilot.h"
+
+#include <cmath>
+
+namespace game::bot {
+namespace {
+
+int signOf(float value) { return value > 0 ? 1 : (value < 0 ? -1 : 0); }
+
+}  // namespace
+
+Intent Pilot::steer(const Surroundings& around, const Target& target, double now) {
+  Intent intent;
+  intent.run = Direction(around, target, now);
+  const eng::Vec2 offset = target.at - around.knight;
+  const bool near = std::abs(offset.x) < kNear;
+  intent.drop = offset.y < -kLevel && near && around.onOneWay;
+  intent.jump = Jumping(around, WantsJump(around, target, intent.run, now), now);
+  // Falling with nothing below: hold jump, so wings, when worn, glide over the pit.
+  if (!around.landed && !around.inWater && around.velocity.y < 0 && around.pitBelow) intent.jump = true;
+  return intent;
+}
+
+void Pilot::reset() { *this = Pilot{}; }
+
+int Pilot::Direction(const Surroundings& around, const Target& target, double now) {
+  const float dx = target.at.x - around.knight.x;
+  int direction = std::abs(dx) > target.reach ? signOf(dx) : 0;
+  if (direction == 0 || std::abs(around.knight.x - progressX_) > kHeadway) {
+    progressX_ = around.knight.x;
+    progressTime_ = now;
+  }
+  if (now < reverseUntil_) return reverseDirection_;
+  if (now - progressTime_ > kStuckReverse) {
+    // No headway for long: back off for a run-up, then try again.
+    reverseDirection_ = -direction;
+    reverseUntil_ = now + kReverseFor;
+    progressTime_ = now;
+    return reverseDirection_;
+  }
+  return direction;
+}
+
+bool Pilot::WantsJump(const Surroundings& around, const Target& target, int direction, double now) const {
+  const eng::Vec2 offset = target.at - around.knight;
+  const bool below = offset.y < -kLevel;
+  if (around.inWater) return !below;  // swim up
+  if (offset.y > kLevel && std::abs(offset.x) < kNear) return true;
+  if (direction == 0) return false;
+  const Side& ahead = direction > 0 ? around.right : around.left;
+  if (ahead.wall || (ahead.gap && !below)) return true;
+  return now - progressTime_ > kStuckJump;
+}
+
+bool Pilot::Jumping(const Surroundings& around, bool wanted, double now) {
+  if (jumping_) {
+    const double held = now - jumpStart_;
+    // A full hold, or back on the ground after leaving it, ends the press.
+    if (held >= kJumpHold || (around.landed && !around.inWater && held > 0.2)) jumping_ = false;
+    return jumping_;
+  }
+  if (wanted && (around.landed || around.inWater)) {
+    jumping_ = true;
+    jumpStart_ = now;
+  }
+  return jumping_;
+}
+
+}  // namespace game::bot
