@@ -100,7 +100,7 @@ void Bot::InStage() {
   }
   NoteStage();
   if (++stageFrames_ < kStageSettle) return;
-  if (stageFrames_ == kStageSettle) LogStage();
+  if (stageFrames_ == kStageSettle) Survey();
   const Needs needs = NeedsOf(*knight);
   if (shopper_.shop(engine_, input, fingers_, needs.weapon)) return;
   Steer(*knight, needs);
@@ -124,7 +124,7 @@ void Bot::Steer(eng::GameObject& knight, const Needs& needs) {
   Goal goal = goals_.choose(engine_, knight.position(), needs, now);
   Surroundings around = sense(*physics, {knight.position(), body ? body->velocity() : eng::Vec2{}});
   Intent intent = goal.kind == GoalKind::None ? Intent{} : pilot_.steer(around, goal.target, now);
-  fingers_.apply(input, intent, RestingPoints());
+  fingers_.apply(input, intent, rests_);
 }
 
 void Bot::NoteStage() {
@@ -135,6 +135,13 @@ void Bot::NoteStage() {
   stageFrames_ = 0;
   pilot_.reset();
   goals_.forget();
+}
+
+void Bot::Survey() {
+  goals_.survey(engine_);
+  shopper_.survey(engine_);
+  rests_ = RestingPoints();
+  LogStage();
 }
 
 void Bot::LogStage() const {

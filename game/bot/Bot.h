@@ -35,6 +35,8 @@ class Bot : public eng::System {
   Needs NeedsOf(const eng::GameObject& knight) const;
   void Steer(eng::GameObject& knight, const Needs& needs);
   void NoteStage();
+  /// The stage placed: its signs, traders and where the fingers rest.
+  void Survey();
   void LogStage() const;
   Rests RestingPoints() const;
 
@@ -43,6 +45,7 @@ class Bot : public eng::System {
   Pilot pilot_;
   Goals goals_;
   Shopper shopper_;
+  Rests rests_;
   int sceneFrames_ = 0;
   int stageFrames_ = 0;
   int lastTap_ = -kTapRetry;

@@ -43,21 +43,27 @@ struct Nearest {
 
 }  // namespace
 
+void Goals::survey(eng::Engine& engine) {
+  signs_.clear();
+  for (SignFunction* sign : engine.findObjectsOfType<SignFunction>()) signs_.emplace_back(sign);
+}
+
 Goal Goals::choose(eng::Engine& engine, eng::Vec2 knight, const Needs& needs, double now) {
-  Goal way = Way(engine, knight);
+  Goal way = Way(knight);
   Goal detour = Detour(engine, knight, way, needs, now);
   return detour.kind == GoalKind::None ? way : detour;
 }
 
 void Goals::forget() {
+  signs_.clear();
   ignored_.clear();
   chased_ = {};
 }
 
-Goal Goals::Way(eng::Engine& engine, eng::Vec2 knight) const {
+Goal Goals::Way(eng::Vec2 knight) const {
   Nearest open{knight}, foe{knight};
-  for (SignFunction* sign : engine.findObjectsOfType<SignFunction>()) {
-    if (sign->used()) continue;
+  for (const eng::Ref<SignFunction>& sign : signs_) {
+    if (!sign || sign->used()) continue;
     if (!sign->ShowIfDefeat || sign->revealed()) {
       open.offer(sign->gameObject());
       continue;

@@ -9,6 +9,10 @@
 #include "engine/core/Handle.h"
 #include "game/bot/Pilot.h"
 
+namespace game {
+class SignFunction;
+}  // namespace game
+
 namespace game::bot {
 
 enum class GoalKind { None, Sign, Foe, Pickup };
@@ -33,15 +37,18 @@ class Goals {
   static constexpr float kDetourDown = 4;
   static constexpr double kChaseSeconds = 4;  // then the pickup is left alone
 
+  /// Takes in a stage once it is placed: its exit signs.
+  void survey(eng::Engine& engine);
   Goal choose(eng::Engine& engine, eng::Vec2 knight, const Needs& needs, double now);
   /// A new stage: every pickup may be chased again.
   void forget();
 
  private:
-  Goal Way(eng::Engine& engine, eng::Vec2 knight) const;
+  Goal Way(eng::Vec2 knight) const;
   Goal Detour(eng::Engine& engine, eng::Vec2 knight, const Goal& way, const Needs& needs, double now);
   bool Ignored(const eng::GameObject& object) const;
 
+  std::vector<eng::Ref<SignFunction>> signs_;
   std::vector<eng::ObjectRef> ignored_;
   eng::ObjectRef chased_;
   double chasedSince_ = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/ui/Canvas.h"
+#include "game/items/TradeSystemApproach.h"
 #include "game/items/TradeSystemMain.h"
 #include "game/items/TradeSystemStatus.h"
 
@@ -15,8 +16,21 @@ eng::Vec2 middleOf(eng::Engine& engine, const eng::GameObject& object) {
 
 }  // namespace
 
+void Shopper::survey(eng::Engine& engine) {
+  traders_.clear();
+  for (TradeSystem_APPROACH* trader : engine.findObjectsOfType<TradeSystem_APPROACH>()) traders_.emplace_back(trader);
+}
+
+TradeSystem_MAIN* Shopper::OpenPanel() const {
+  for (const eng::Ref<TradeSystem_APPROACH>& trader : traders_) {
+    if (!trader || !trader->tradeUI || !trader->tradeUI->activeInHierarchy()) continue;
+    if (auto* panel = trader->tradeUI->getComponentInChildren<TradeSystem_MAIN>()) return panel;
+  }
+  return nullptr;
+}
+
 bool Shopper::shop(eng::Engine& engine, eng::Input& input, Fingers& fingers, bool weaponRoom) {
-  TradeSystem_MAIN* panel = engine.findObjectOfType<TradeSystem_MAIN>();
+  TradeSystem_MAIN* panel = OpenPanel();
   if (!panel || !engine.get<eng::Renderer>()) return false;
   if (panel_.get() != &panel->gameObject()) {
     panel_ = eng::ObjectRef(&panel->gameObject());
