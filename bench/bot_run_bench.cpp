@@ -1,16 +1,19 @@
 // A whole bot run headless with a fixed frame time, from an empty store: the hub, every stage
 // and back to the hub. Counters: "worst_frame_ms", the slowest frame's own work (one
-// Engine::step: input, physics, updates, the bot); "mean_frame_ms"; "speedup", game time over
-// wall time (at least 100 wanted); "worst_play_frame_ms", the slowest frame that opened no scene
-// and placed no stage (nor came within a few frames after), and its number ("worst_play_frame") (those loads have their own benchmark, stage_load_bench); "frames" and
-// "signs" used, to see that the run was whole.
+// Engine::step: input, physics, updates, the bot); "worst_play_frame_ms" and "p99_play_frame_ms",
+// the slowest and the 99th percentile of the frames that open no scene and place no stage, nor
+// come within a few frames after (loads have their own benchmark, stage_load_bench), with the
+// slowest one's number ("worst_play_frame"); "mean_frame_ms"; "speedup", game time over wall
+// time (at least 100 wanted); "frames" and "signs" used, to see that the run was whole.
 //   build/bench/bench_bot_run_bench
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 
+#include "bench/Crowd.h"
 #include "bench/HeadlessGame.h"
 #include "game/core/RunTally.h"
 #include "game/core/Vocabulary.h"
@@ -18,7 +21,7 @@
 
 namespace {
 
-constexpr int kMostFrames = 20000;
+constexpr std::size_t kMostFrames = 20000;
 constexpr int kStages = 3;  // signs used when the run is back in the hub
 constexpr int kLoadFrames = 5;  // frames after a scene or stage change that count as its loading
 
@@ -49,30 +52,27 @@ void BM_BotRun(benchmark::State& state) {
     }
     eng::Engine& engine = game.engine();
     const game::RunTally& tally = *engine.get<game::RunTally>();
-    double worst = 0, worstPlay = 0, total = 0;
+    std::vector<double> all, play;  // milliseconds a frame
     int worstPlayFrame = 0, framesSinceLoad = 0;
-    int frames = 0;
-    while (frames < kMostFrames && !(tally.signsUsed >= kStages && engine.scene().name() == game::Scenes::Hub)) {
+    while (all.size() < kMostFrames && !(tally.signsUsed >= kStages && engine.scene().name() == game::Scenes::Hub)) {
       const Place before = placeOf(engine);
       const auto start = std::chrono::steady_clock::now();
       engine.step(0);
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-      worst = std::max(worst, ms);
+      all.push_back(ms);
       // A scene opens over a few frames (prepared, then built, then its stage placed).
       framesSinceLoad = placeOf(engine) == before ? framesSinceLoad + 1 : 0;
-      if (framesSinceLoad > kLoadFrames && ms > worstPlay) {
-        worstPlay = ms;
-        worstPlayFrame = frames;
-      }
-      total += ms;
-      ++frames;
+      if (framesSinceLoad <= kLoadFrames) continue;
+      if (play.empty() || ms > *std::max_element(play.begin(), play.end())) worstPlayFrame = static_cast<int>(all.size());
+      play.push_back(ms);
     }
-    state.counters["worst_frame_ms"] = worst;
-    state.counters["worst_play_frame_ms"] = worstPlay;
+    state.counters["worst_frame_ms"] = *std::max_element(all.begin(), all.end());
+    state.counters["worst_play_frame_ms"] = *std::max_element(play.begin(), play.end());
     state.counters["worst_play_frame"] = worstPlayFrame;
-    state.counters["mean_frame_ms"] = total / frames;
-    state.counters["speedup"] = engine.time().time() * 1000 / total;
-    state.counters["frames"] = frames;
+    state.counters["p99_play_frame_ms"] = bench::percentile(play, 0.99);
+    state.counters["mean_frame_ms"] = bench::mean(all);
+    state.counters["speedup"] = engine.time().time() * 1000 / (bench::mean(all) * static_cast<double>(all.size()));
+    state.counters["frames"] = static_cast<double>(all.size());
     state.counters["signs"] = tally.signsUsed;
   }
 }
