@@ -64,17 +64,18 @@ Goal Goals::Way(eng::Vec2 knight) const {
   Nearest open{knight}, foe{knight};
   for (const eng::Ref<SignFunction>& sign : signs_) {
     if (!sign || sign->used()) continue;
-    if (!sign->ShowIfDefeat || sign->revealed()) {
-      open.offer(sign->gameObject());
-      continue;
-    }
-    for (const eng::ObjectRef& target : sign->Target) {
-      if (target && target->activeInHierarchy()) foe.offer(*target);
+    bool waiting = false;
+    if (sign->ShowIfDefeat) {
+      for (const eng::ObjectRef& target : sign->Target) {
+        if (!target || !target->activeInHierarchy()) continue;
+        foe.offer(*target);
+        waiting = true;
+      }
     }
     // Targets switched off out of view are still there: head for the sign, they wake near it.
-    if (!foe.object) open.offer(sign->gameObject());
+    if (!waiting) open.offer(sign->gameObject());
   }
-  if (open.object && !foe.object) return {GoalKind::Sign, {open.object->position(), kSignReach}, open.object};
+  if (open.object) return {GoalKind::Sign, {open.object->position(), kSignReach}, open.object};
   if (foe.object) return {GoalKind::Foe, {foe.object->position(), kFoeReach}, foe.object};
   return {};
 }
