@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/ui/Canvas.h"
+#include "engine/render/ui/UIButton.h"
 #include "game/items/TradeSystemApproach.h"
 #include "game/items/TradeSystemMain.h"
 #include "game/items/TradeSystemStatus.h"
@@ -9,9 +10,11 @@
 namespace game::bot {
 namespace {
 
-eng::Vec2 middleOf(eng::Engine& engine, const eng::GameObject& object) {
+/// The middle of the button on the object or under it.
+eng::Vec2 buttonMiddle(eng::Engine& engine, const eng::GameObject& object) {
+  const eng::UIButton* button = object.getComponentInChildren<eng::UIButton>();
   const eng::Renderer* renderer = engine.get<eng::Renderer>();
-  return eng::uiScreenRect(object, renderer->width(), renderer->height()).center();
+  return eng::uiScreenRect(button ? button->gameObject() : object, renderer->width(), renderer->height()).center();
 }
 
 }  // namespace
@@ -42,7 +45,7 @@ bool Shopper::shop(eng::Engine& engine, eng::Input& input, Fingers& fingers, boo
   ++taps_;
   const bool chosen = panel->selected() == choice && panel->buys && panel->buys->activeInHierarchy();
   const eng::GameObject& button = chosen ? *panel->buys : panel->icons[static_cast<std::size_t>(choice)]->gameObject();
-  fingers.tap(input, middleOf(engine, button));
+  fingers.tap(input, buttonMiddle(engine, button));
   return true;
 }
 
