@@ -1,6 +1,7 @@
 #include "game/bot/Goals.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "game/flow/SignFunction.h"
@@ -8,12 +9,13 @@
 #include "game/items/JewelPickup.h"
 #include "game/items/Medicine.h"
 #include "game/weapons/DroppedItem.h"
+#include "game/weapons/Unit.h"
 
 namespace game::bot {
 namespace {
 
 constexpr float kSignReach = 0.2f;  // walk right into the sign
-constexpr float kFoeReach = 1.0f;   // close enough for every weapon's orbit
+constexpr float kFoeReach = 0.5f;   // how near the standing point counts
 constexpr float kPickupReach = 0.2f;
 
 float distanceSquared(eng::Vec2 a, eng::Vec2 b) {
@@ -50,14 +52,32 @@ void Goals::survey(eng::Engine& engine) {
 
 Goal Goals::choose(eng::Engine& engine, eng::Vec2 knight, const Needs& needs, double now) {
   Goal way = Way(knight);
+  if (way.kind == GoalKind::Foe) way.target.at = StandOff(knight, way, now);
   Goal detour = Detour(engine, knight, way, needs, now);
   return detour.kind == GoalKind::None ? way : detour;
+}
+
+eng::Vec2 Goals::StandOff(eng::Vec2 knight, const Goal& fight, double now) {
+  const eng::Vec2 foe = fight.target.at;
+  if (fought_.get() != fight.object.get()) {
+    fought_ = fight.object;
+    side_ = knight.x <= foe.x ? -1.0f : 1.0f;
+    crowdedSince_ = now;
+  }
+  // Pressed against the foe (by a wall, or by the foe itself) for long: go round to its other side.
+  if (std::abs(knight.x - foe.x) > kCrowded) crowdedSince_ = now;
+  else if (now - crowdedSince_ > kCrowdedSeconds) {
+    side_ = -side_;
+    crowdedSince_ = now;
+  }
+  return {foe.x + side_ * Unit::kRadius, foe.y};
 }
 
 void Goals::forget() {
   signs_.clear();
   ignored_.clear();
   chased_ = {};
+  fought_ = {};
 }
 
 Goal Goals::Way(eng::Vec2 knight) const {

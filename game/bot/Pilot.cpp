@@ -5,11 +5,14 @@
 namespace game::bot {
 namespace {
 
+constexpr float kClimbReach = 0.3f;
+
 int signOf(float value) { return value > 0 ? 1 : (value < 0 ? -1 : 0); }
 
 }  // namespace
 
-Intent Pilot::steer(const Surroundings& around, const Target& target, double now) {
+Intent Pilot::steer(const Surroundings& around, const Target& goal, double now) {
+  const Target target = Heading(around, goal, now);
   Intent intent;
   intent.run = Direction(around, target, now);
   const eng::Vec2 offset = target.at - around.knight;
@@ -23,10 +26,28 @@ Intent Pilot::steer(const Surroundings& around, const Target& target, double now
 
 void Pilot::reset() { *this = Pilot{}; }
 
+Target Pilot::Heading(const Surroundings& around, const Target& target, double now) {
+  if (climb_) {
+    const bool onLedge = around.landed && around.knight.y > climb_->y;
+    if (!onLedge && now < climbUntil_) return {*climb_, kClimbReach};
+    climb_.reset();
+    progressTime_ = now;
+  }
+  if (now - progressTime_ > kStuckReverse && around.ledge) {
+    climb_ = around.ledge;
+    climbUntil_ = now + kClimbFor;
+    progressTime_ = now;
+    return {*climb_, kClimbReach};
+  }
+  return target;
+}
+
 int Pilot::Direction(const Surroundings& around, const Target& target, double now) {
   const float dx = target.at.x - around.knight.x;
   int direction = std::abs(dx) > target.reach ? signOf(dx) : 0;
-  if (direction == 0 || std::abs(around.knight.x - progressX_) > kHeadway) {
+  // Diving under a hanging wall makes headway downward.
+  const bool diving = around.inWater && (direction > 0 ? around.right : around.left).under;
+  if (direction == 0 || diving || std::abs(around.knight.x - progressX_) > kHeadway) {
     progressX_ = around.knight.x;
     progressTime_ = now;
   }
@@ -44,10 +65,11 @@ int Pilot::Direction(const Surroundings& around, const Target& target, double no
 bool Pilot::WantsJump(const Surroundings& around, const Target& target, int direction, double now) const {
   const eng::Vec2 offset = target.at - around.knight;
   const bool below = offset.y < -kLevel;
-  if (around.inWater) return !below;  // swim up
+  const Side& ahead = direction > 0 ? around.right : around.left;
+  // Swim up, unless diving to the goal or under a wall that hangs into the water.
+  if (around.inWater) return !below && !(direction != 0 && ahead.under);
   if (offset.y > kLevel && std::abs(offset.x) < kNear) return true;
   if (direction == 0) return false;
-  const Side& ahead = direction > 0 ? around.right : around.left;
   if (ahead.wall || (ahead.gap && !below)) return true;
   return now - progressTime_ > kStuckJump;
 }

@@ -3,6 +3,8 @@
 // jump intent for this frame. It jumps walls, steps and gaps ahead, drops through a one-way
 // platform when the goal is below, swims up in water, holds jump over a pit (wings glide on it),
 // and backs off for a run-up when it makes no headway.
+#include <optional>
+
 #include "engine/core/Math.h"
 
 namespace game::bot {
@@ -19,6 +21,7 @@ struct Intent {
 struct Side {
   bool wall = false;  // solid terrain just ahead, below head height
   bool gap = false;   // no floor a step ahead, within a short fall
+  bool under = false; // the wall hangs: open below it (to dive under in water)
 };
 
 /// What the bot reads around the knight each frame (physics queries, Senses.h).
@@ -30,6 +33,7 @@ struct Surroundings {
   bool onOneWay = false;  // standing on a one-way platform
   bool pitBelow = false;  // nothing to land on for a long way down
   Side left, right;
+  std::optional<eng::Vec2> ledge;  // the nearest floor within a jump above, to climb by
 };
 
 /// Where the bot heads, and how close counts as there.
@@ -44,6 +48,7 @@ class Pilot {
   static constexpr double kStuckJump = 0.8;     // seconds without headway before jumping
   static constexpr double kStuckReverse = 3.0;  // ... before backing off
   static constexpr double kReverseFor = 0.7;
+  static constexpr double kClimbFor = 3.0;     // seconds to get onto a ledge before giving up
   static constexpr float kHeadway = 0.5f;       // units that count as headway
   static constexpr float kLevel = 1.5f;         // a goal further up or down than this is above or below
   static constexpr float kNear = 4.0f;          // horizontally near enough to climb or drop to the goal
@@ -54,6 +59,8 @@ class Pilot {
   void reset();
 
  private:
+  /// The target itself, or the ledge being climbed to get past what blocks the way.
+  Target Heading(const Surroundings& around, const Target& target, double now);
   int Direction(const Surroundings& around, const Target& target, double now);
   bool WantsJump(const Surroundings& around, const Target& target, int direction, double now) const;
   bool Jumping(const Surroundings& around, bool wanted, double now);
@@ -62,6 +69,8 @@ class Pilot {
   double progressTime_ = 0;
   double reverseUntil_ = -1;
   int reverseDirection_ = 0;
+  std::optional<eng::Vec2> climb_;
+  double climbUntil_ = 0;
   bool jumping_ = false;
   double jumpStart_ = 0;
 };
