@@ -51,6 +51,11 @@ TEST(PilotTest, DecidesFromTheSurroundings) {
          s.velocity = {0, -3};
          s.right.wall = true;
        }), right, {.run = 1}},
+      {"dives under a wall hanging into the water", with(standing(), [](Surroundings& s) {
+         s.landed = false;
+         s.inWater = true;
+         s.right.wall = s.right.under = true;
+       }), right, {.run = 1}},
       {"stands at the goal", standing(), here, {}},
   };
   for (const Case& c : cases) {
@@ -79,6 +84,20 @@ TEST(PilotTest, JumpsThenBacksOffWhenMakingNoHeadway) {
   EXPECT_TRUE(pilot.steer(standing(), right, Pilot::kStuckJump + 0.1).jump);
   EXPECT_EQ(pilot.steer(standing(), right, Pilot::kStuckReverse + 0.1).run, -1);
   EXPECT_EQ(pilot.steer(standing(), right, Pilot::kStuckReverse + Pilot::kReverseFor + 0.2).run, 1);
+}
+
+TEST(PilotTest, ClimbsOntoALedgeWhenAWallStopsIt) {
+  Pilot pilot;
+  const Target right{{10, 0}};
+  Surroundings blocked = with(standing(), [](Surroundings& s) {
+    s.right.wall = true;
+    s.ledge = eng::Vec2{1, 3};
+  });
+  pilot.steer(blocked, right, 0);
+  const Intent climbing = pilot.steer(blocked, right, Pilot::kStuckReverse + 0.1);
+  EXPECT_EQ(climbing.run, 1) << "toward the ledge, not backing off";
+  Surroundings onLedge = with(standing(), [](Surroundings& s) { s.knight = {1, 3.8f}; });
+  EXPECT_EQ(pilot.steer(onLedge, right, Pilot::kStuckReverse + 1).run, 1) << "on the ledge, on toward the goal";
 }
 
 }  // namespace

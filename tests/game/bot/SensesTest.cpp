@@ -1,5 +1,5 @@
 // What the bot reads of the terrain, on a small course built in the test: a floor with a gap, a
-// wall, a one-way platform and a pool.
+// wall, a one-way platform and a pool with a wall hanging into it.
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -19,6 +19,7 @@ class SensesTest : public ::testing::Test {
     box({-5, 1.5f}, {1, 3}, Layers::Ground);      // a wall from -5.5 to -4.5
     box({12, 2.5f}, {2, 0.5f}, Layers::OneWay);   // a one-way platform, its top at 2.75
     box({20, 0}, {4, 4}, Layers::Water, true);    // a pool
+    box({21.5f, 3}, {1, 4}, Layers::Ground);      // a wall hanging into the pool down to 1
     game.step();
   }
 
@@ -59,6 +60,20 @@ TEST_F(SensesTest, ReadsPlatformsWaterAndPits) {
   EXPECT_TRUE(at(2, 5).pitBelow) << "over the gap";
   EXPECT_FALSE(at(-2, 2).pitBelow) << "the floor is near below";
   EXPECT_FALSE(at(-2, 2).landed);
+}
+
+TEST_F(SensesTest, FindsALedgeToClimbAndAWallToDiveUnder) {
+  const Surroundings below = at(-2, 0);
+  ASSERT_TRUE(below.ledge.has_value()) << "the wall's top is within a jump";
+  EXPECT_NEAR(below.ledge->y, 3, 0.01f);
+  EXPECT_TRUE(below.ledge->x >= -5.5f && below.ledge->x <= -4.5f) << "on the wall's top";
+  EXPECT_FALSE(at(-2, 4).ledge.has_value()) << "nothing above the wall's height";
+
+  const Surroundings swimming = sense(*game.engine().get<eng::PhysicsWorld>(), {{20.5f, 1.2f}, {}});
+  EXPECT_TRUE(swimming.inWater);
+  EXPECT_TRUE(swimming.right.wall && swimming.right.under);
+  EXPECT_FALSE(swimming.ledge.has_value()) << "inside the hanging wall is no ledge";
+  EXPECT_FALSE(at(-3.8f, 0).left.under) << "a wall standing on the floor";
 }
 
 }  // namespace
