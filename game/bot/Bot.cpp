@@ -86,18 +86,18 @@ void Bot::InHub() {
 
 void Bot::InStage() {
   eng::Input& input = *engine_.get<eng::Input>();
-  eng::GameObject* knight = engine_.findWithTag(Tags::Player);
-  if (!knight || engine_.time().held()) return;
   if (PlayerHealth_Status::isDead()) {
     // The stage manager takes a dead knight back to the hub; wait for it.
     if (!dead_) {
       dead_ = true;
       ++deaths_;
       fingers_.lift(input);
-      eng::log::info("bot: died at ", knight->position().x, ", ", knight->position().y, " (", deaths_, " deaths)");
+      eng::log::info("bot: died at ", engine_.time().time(), " s (", deaths_, " deaths)");
     }
     return;
   }
+  eng::GameObject* knight = engine_.findWithTag(Tags::Player);
+  if (!knight || engine_.time().held()) return;
   NoteStage();
   if (++stageFrames_ < kStageSettle) return;
   if (stageFrames_ == kStageSettle) Survey();

@@ -27,8 +27,6 @@ class Bot : public eng::System {
   void endFrame() override;
   void sceneUnloaded() override;
 
-  int deaths() const { return deaths_; }
-
  private:
   void InHub();
   void InStage();

@@ -1,10 +1,14 @@
 // The bot's recorded whole run (tests/runs/bot-full-run.txt, written by
 // tools/bot/record-full-run.sh) played back without the bot: from an empty store through every
-// stage and back to the hub, ending on the same run report as the bot's own run did.
+// stage and back to the hub without a death, ending on the same run report as the bot's own run did.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/core/Engine.h"
+#include "game/core/RunTally.h"
+#include "game/core/Vocabulary.h"
+#include "game/weapons/InventoryManager.h"
 #include "tests/support/Files.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestGame.h"
@@ -13,6 +17,7 @@ namespace {
 
 constexpr const char* kRun = "tests/runs/bot-full-run.txt";
 constexpr const char* kReport = "tests/runs/bot-full-run.json";
+constexpr int kStages = 3;  // the play stages of the run
 
 /// The number after a flag in the recording's first line.
 double flagValue(const std::string& header, const std::string& flag) {
@@ -34,6 +39,10 @@ TEST(BotFullRunTest, TheRecordingEndsOnTheBotsRunReport) {
   std::string error;
   ASSERT_TRUE(game.app().report().write(game.engine(), folder.path() / "report.json", error)) << error;
   EXPECT_EQ(eng::testing::readFile(folder.path() / "report.json"), eng::testing::readFile(kReport));
+  // A whole run without a death: back in the hub with every stage's sign used, weapons in hand.
+  EXPECT_EQ(game.engine().scene().name(), game::Scenes::Hub);
+  EXPECT_EQ(game.engine().get<game::RunTally>()->signsUsed, kStages);
+  EXPECT_FALSE(game.engine().findObjectOfType<game::InventoryManager>()->GetCurrentEquipments().empty());
 }
 
 }  // namespace
