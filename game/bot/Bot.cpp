@@ -55,7 +55,7 @@ void Bot::endFrame() {
   if (!input) return;
   ++sceneFrames_;
   if (fingers_.tapping()) {
-    fingers_.tap(*input, {});
+    fingers_.tap(*input, {});  // lift it: a tap's second frame does nothing else
     return;
   }
   if (engine_.scene().name() == Scenes::Hub) InHub();
@@ -65,6 +65,7 @@ void Bot::endFrame() {
 void Bot::sceneUnloaded() {
   if (eng::Input* input = engine_.get<eng::Input>()) fingers_.lift(*input);
   sceneFrames_ = 0;
+  lastTap_ = -kTapRetry;
   stage_ = -2;
   pilot_.reset();
   goals_.forget();

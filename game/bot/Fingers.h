@@ -23,11 +23,12 @@ class Fingers {
 
   /// Moves the fingers toward the intent.
   void apply(eng::Input& input, const Intent& intent, const Rests& rests);
-  /// Touches a screen point with the tapping finger: down now, up next frame.
+  /// Taps with the third finger: one call puts it down on the point, the next lifts it (the point
+  /// of that call is unused). One call a frame makes a tap of two frames.
   void tap(eng::Input& input, eng::Vec2 at);
   /// Lifts every finger that is down.
   void lift(eng::Input& input);
-  /// A finger tapping or just put down changes nothing else this frame.
+  /// The tapping finger is down: the next tap() lifts it.
   bool tapping() const { return tapAt_.has_value(); }
 
  private:
