@@ -41,7 +41,7 @@ void BM_BotRun(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     bench::HeadlessGame game("Boot", false, [](eng::AppOptions& options) {
-      options.seed = 14;
+      options.seed = 45;
       options.fixedDt = 0.016666;
       options.bot = true;
     });

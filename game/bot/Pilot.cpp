@@ -70,7 +70,9 @@ bool Pilot::WantsJump(const Surroundings& around, const Target& target, int dire
   if (around.inWater) return !below && !(direction != 0 && ahead.under);
   if (offset.y > kLevel && std::abs(offset.x) < kNear) return true;
   if (direction == 0) return false;
-  if (ahead.wall || (ahead.gap && !below)) return true;
+  // A gap is walked into only toward a goal below and near; far off, the way may lead over it.
+  const bool belowNear = below && std::abs(offset.x) < kNear;
+  if (ahead.wall || (ahead.gap && !belowNear)) return true;
   return now - progressTime_ > kStuckJump;
 }
 

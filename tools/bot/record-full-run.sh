@@ -8,7 +8,7 @@ set -eu
 game=${1:-build/orbitknight}
 runs=$(dirname "$0")/../../tests/runs
 frames=${2:-$(sed -n 's/.*--frames \([0-9]*\).*/\1/p' "$runs/bot-full-run.txt" | head -n 1)}
-seed=14
+seed=45
 dt=0.016666
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT

@@ -27,7 +27,7 @@ Surroundings with(Surroundings around, void (*change)(Surroundings&)) {
 }
 
 TEST(PilotTest, DecidesFromTheSurroundings) {
-  const Target right{{10, 0}}, belowRight{{2, -5}}, aboveRight{{2, 4}}, here{{0, 0}};
+  const Target right{{10, 0}}, belowRight{{2, -5}}, farBelowRight{{20, -5}}, aboveRight{{2, 4}}, here{{0, 0}};
   const Case cases[] = {
       {"runs toward the goal", standing(), right, {.run = 1}},
       {"jumps a wall ahead", with(standing(), [](Surroundings& s) { s.right.wall = true; }), right, {.run = 1, .jump = true}},
@@ -35,6 +35,8 @@ TEST(PilotTest, DecidesFromTheSurroundings) {
       {"ignores a wall behind", with(standing(), [](Surroundings& s) { s.left.wall = true; }), right, {.run = 1}},
       {"walks into a gap toward a goal below", with(standing(), [](Surroundings& s) { s.right.gap = true; }), belowRight,
        {.run = 1}},
+      {"jumps a gap toward a goal below but far off", with(standing(), [](Surroundings& s) { s.right.gap = true; }),
+       farBelowRight, {.run = 1, .jump = true}},
       {"drops through a one-way platform to a goal below", with(standing(), [](Surroundings& s) { s.onOneWay = true; }),
        belowRight, {.run = 1, .drop = true}},
       {"never drops on solid ground", standing(), belowRight, {.run = 1}},
