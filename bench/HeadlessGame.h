@@ -1,6 +1,7 @@
 #pragma once
 // The real game for a benchmark: headless, a fixed frame time, a store in a temporary folder,
 // the scene opened and frames drawn only when asked.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,13 +13,16 @@
 namespace bench {
 
 struct HeadlessGame {
-  explicit HeadlessGame(const std::string& scene, bool drawEveryFrame = false) {
+  /// `adjust` may change the options before the game starts (a seed, the bot).
+  explicit HeadlessGame(const std::string& scene, bool drawEveryFrame = false,
+                        const std::function<void(eng::AppOptions&)>& adjust = {}) {
     eng::AppOptions options;
     options.headless = true;
     options.fixedDt = 1.0 / 60.0;
     options.seed = 1;
     options.dataDir = dir.path();
     options.scene = scene;
+    if (adjust) adjust(options);
     app = std::make_unique<eng::App>(options, game::gameSetup());
     started = app->start();
     if (started) app->renderer().setDrawEveryFrame(drawEveryFrame);

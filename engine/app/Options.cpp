@@ -87,6 +87,7 @@ const std::vector<Flag>& flags() {
                PathUse::ReadFile),
       pathFlag("--report", "FILE", "write a JSON report of the run to FILE when the game quits", &AppOptions::report,
                PathUse::WriteFile),
+      switchFlag("--bot", "let the game's bot play, through the same touches a person gives", &AppOptions::bot),
       switchFlag("--fullscreen", "start in fullscreen", &AppOptions::fullscreen),
       switchFlag("--adverts", "show the local test adverts (banner, interstitial, rewarded)", &AppOptions::adverts),
       switchFlag("--help", "show this help", &AppOptions::help),

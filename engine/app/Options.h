@@ -21,6 +21,7 @@ struct AppOptions {
   std::filesystem::path record;
   std::filesystem::path input;
   std::filesystem::path report;  // the run report written at quit (RunReport)
+  bool bot = false;  // the game's own player drives the input
   bool fullscreen = false;
   bool adverts = false;  // show the local test adverts (the advert schedule runs against them)
   bool help = false;

@@ -36,6 +36,7 @@ eng::GameSetup gameSetup() {
     records.startNewRun();
     engine.addSystem(std::make_unique<RunTally>());
     if (eng::RunReport* report = engine.get<eng::RunReport>()) registerReportSections(*report);
+    if (const eng::App* app = engine.get<eng::App>(); app && app->options().bot) addBot(engine);
   };
   return setup;
 }

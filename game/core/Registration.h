@@ -26,6 +26,9 @@ void registerWeaponRecords(StatusRecords& records);
 void registerItemRecords(StatusRecords& records);
 void registerWorldRecords(StatusRecords& records);
 
+/// Puts the game's bot in the frame: from then on it plays through injected touches.
+void addBot(eng::Engine& engine);
+
 /// The game's members of the run report (--report): the stage, the player, and what the run has
 /// gathered. A subsystem that has something to report adds one section here.
 void registerReportSections(eng::RunReport& report);

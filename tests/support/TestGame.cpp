@@ -17,6 +17,7 @@ TestGame::TestGame(TestGameOptions options) : dir_("orbit-game") {
   app.record = options.record;
   app.input = options.input;
   app.adverts = options.adverts;
+  app.bot = options.bot;
   GameSetup setup = game::gameSetup();
   if (options.scene.empty()) setup.bootScene.clear();
   app_ = std::make_unique<App>(std::move(app), std::move(setup));

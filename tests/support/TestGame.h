@@ -20,6 +20,7 @@ struct TestGameOptions {
   std::filesystem::path record{};  // as --record: every input event goes to this file
   std::filesystem::path input{};   // as --input: input is played back from this file
   bool adverts = false;            // as --adverts: the local test adverts
+  bool bot = false;                // as --bot: the game's bot plays
 };
 
 class TestGame {

@@ -1,5 +1,5 @@
 // The game's subsystems build on each other in one order, lowest first:
-//   core ← combat ← player, enemies, weapons, items ← flow, ui, world, ads
+//   core ← combat ← player, enemies, weapons, items ← flow, ui, world, ads ← bot
 // A file may include game headers of its own subsystem and of subsystems of a lower rank only;
 // subsystems of the same rank never include each other. Files include no cycle either.
 #include <gtest/gtest.h>
@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 const std::map<std::string, int> kRank = {
     {"core", 0},    {"combat", 1}, {"player", 2}, {"enemies", 2}, {"weapons", 2},
     {"items", 2},   {"flow", 3},   {"ui", 3},     {"world", 3},   {"ads", 3},
+    {"bot", 4},
 };
 
 struct Include {
