@@ -27,6 +27,7 @@ App::App(AppOptions options, GameSetup setup)
   config.seed = options_.seed ? *options_.seed : static_cast<std::uint64_t>(wallClockSeconds() * 1e6);
   config.dataDir = dataDir_;
   engine_ = std::make_unique<Engine>(config);
+  engine_->provide<StartupTimes>(&startup_);
 }
 
 App::~App() {
@@ -82,12 +83,16 @@ void App::addModules() {
   // polls the device at the very start of each frame.
   input_ = &e.addSystem(std::make_unique<Input>(e));
   physics_ = &e.addSystem(std::make_unique<PhysicsWorld>());
+  startup_.mark("input and physics");
   store_ = &e.addSystem(std::make_unique<Store>(dataDir_));
+  startup_.mark("save store");
   AudioConfig ac;
   ac.soundsFolder = assetsRoot_ / "sounds";
   ac.musicFolder = assetsRoot_ / "music";
   audio_ = &e.addSystem(std::make_unique<Audio>(e, ac));
+  startup_.mark("audio device");
   renderer_ = &e.addSystem(std::make_unique<Renderer>(e, rendererConfig()));
+  startup_.mark("window and renderer");
   // Offscreen no one sees a frame: only the ones a screenshot asks for are drawn.
   renderer_->setDrawEveryFrame(false);
   if (!options_.headless) e.addSystem(std::make_unique<WindowShortcuts>(*input_, *renderer_));
@@ -125,6 +130,7 @@ void App::registerComponents() {
 
 void App::applySettings() {
   renderer_->sprites().loadFolder(assetsRoot_ / "sprites");
+  startup_.mark("sprites");
   // Without settings the modules keep their defaults, each saying which it keeps.
   const Value none = Value::object({});
   const Value* physics = assets_.find("PhysicsSettings", "default");
@@ -150,10 +156,13 @@ void App::applyRenderSettings(const Value& settings) {
 bool App::start() {
   openLog();
   registerComponents();
+  startup_.mark("log and registry");
   loadAssets(*engine_, registry_, assets_, assetsRoot_);  // the settings the modules open with
+  startup_.mark("data files");
   addModules();
   applySettings();
   if (setup_.prepare) setup_.prepare(*engine_);
+  startup_.mark("game records");
   if (!options_.record.empty() && !input_->startRecording(options_.record)) return false;
   if (!options_.input.empty() && !input_->startPlayback(options_.input)) return false;
   const std::string& first = options_.scene.empty() ? setup_.bootScene : options_.scene;

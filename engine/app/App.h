@@ -9,6 +9,7 @@
 #include "engine/app/Options.h"
 #include "engine/app/RunReport.h"
 #include "engine/core/Engine.h"
+#include "engine/core/StartupTimes.h"
 #include "engine/data/AssetLibrary.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/render/Renderer.h"
@@ -53,6 +54,7 @@ class App {
   Store& store() { return *store_; }
   Audio& audio() { return *audio_; }
   RunReport& report() { return report_; }
+  StartupTimes& startupTimes() { return startup_; }
   const AppOptions& options() const { return options_; }
   const std::filesystem::path& dataDir() const { return dataDir_; }
   const std::filesystem::path& assetsRoot() const { return assetsRoot_; }
@@ -76,6 +78,7 @@ class App {
   ComponentRegistry registry_;  // outlives the engine: templates read fields through it
   AssetLibrary assets_;
   RunReport report_;
+  StartupTimes startup_;  // counts from the app's creation
   std::unique_ptr<Engine> engine_;
   Input* input_ = nullptr;
   PhysicsWorld* physics_ = nullptr;
