@@ -19,7 +19,7 @@ struct SurfaceDeleter {
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 std::string spriteName(const std::filesystem::path& folder, const std::filesystem::path& file) {
-  std::filesystem::path rel = std::filesystem::relative(file, folder);
+  std::filesystem::path rel = file.lexically_relative(folder);
   rel.replace_extension();
   return rel.generic_string();
 }
@@ -161,14 +161,60 @@ void SpriteLibrary::loadFile(const std::filesystem::path& folder, const std::fil
     log::error("sprite \"", name, "\": cannot read ", file.string(), ": ", IMG_GetError());
     return refuse(name);
   }
+  addDecoded(name, file, *image);
+}
+
+void SpriteLibrary::addDecoded(const std::string& name, const std::filesystem::path& file, SDL_Surface& image) {
   std::filesystem::path sidecar = file;
   sidecar.replace_extension(".json");
   SheetLayout layout;
   if (std::filesystem::exists(sidecar)) {
-    if (readSheetLayout(sidecar, layout)) addSheet(name, *image, layout);
+    if (readSheetLayout(sidecar, layout)) addSheet(name, image, layout);
     return;
   }
-  addImage(name, *image);
+  addImage(name, image);
+}
+
+// The index must list exactly the PNGs of the folder, each with its current size; otherwise
+// an image changed after packing and the files are the truth.
+bool SpriteLibrary::loadPacked(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& files) {
+  const std::filesystem::path indexFile = folder / kPackedIndex;
+  const std::string fallback = "; reading the sprite files one by one";
+  std::optional<PackedIndex> index = readPackedIndex(indexFile);
+  if (!index) {
+    log::warn("sprites: ", indexFile.string(), " is unusable", fallback);
+    return false;
+  }
+  std::unordered_map<std::string, const PackedImage*> byFile;
+  for (const PackedImage& image : index->images) byFile[image.file] = &image;
+  std::error_code ec;
+  for (const auto& file : files) {
+    std::string relative = file.lexically_relative(folder).generic_string();
+    auto it = byFile.find(relative);
+    if (it == byFile.end() || std::filesystem::file_size(file, ec) != it->second->bytes) {
+      log::warn("sprites: ", indexFile.string(), " is out of date with ", relative, fallback);
+      return false;
+    }
+  }
+  if (byFile.size() != files.size()) {
+    log::warn("sprites: ", indexFile.string(), " lists images that are gone", fallback);
+    return false;
+  }
+  const std::filesystem::path sheetFile = folder / kPackedSheet;
+  SurfacePtr decoded(fitsFromHeader(kPackedSheet, sheetFile) ? IMG_Load(sheetFile.string().c_str()) : nullptr);
+  SurfacePtr sheet(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+  if (!sheet || sheet->w != index->size || sheet->h != index->size) {
+    log::warn("sprites: ", sheetFile.string(), " is missing, unreadable or not ", index->size, " pixels square",
+              fallback);
+    return false;
+  }
+  for (const auto& file : files) {
+    const SDL_Rect& r = byFile[file.lexically_relative(folder).generic_string()]->rect;
+    auto* pixels = static_cast<std::uint8_t*>(sheet->pixels) + r.y * sheet->pitch + r.x * 4;
+    SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(pixels, r.w, r.h, 32, sheet->pitch, SDL_PIXELFORMAT_RGBA32));
+    if (view) addDecoded(spriteName(folder, file), file, *view);
+  }
+  return true;
 }
 
 int SpriteLibrary::loadFolder(const std::filesystem::path& folder) {
@@ -178,11 +224,14 @@ int SpriteLibrary::loadFolder(const std::filesystem::path& folder) {
     return 0;
   }
   std::vector<std::filesystem::path> files;
+  const std::filesystem::path packed = folder / kPackedSheet;
   for (auto& entry : std::filesystem::recursive_directory_iterator(folder, ec))
-    if (entry.is_regular_file() && entry.path().extension() == ".png") files.push_back(entry.path());
+    if (entry.is_regular_file() && entry.path().extension() == ".png" && entry.path() != packed)
+      files.push_back(entry.path());
   std::sort(files.begin(), files.end());  // the same atlas layout on every machine
   std::size_t before = frames_.size();
-  for (const auto& file : files) loadFile(folder, file);
+  if (!std::filesystem::exists(folder / kPackedIndex, ec) || !loadPacked(folder, files))
+    for (const auto& file : files) loadFile(folder, file);
   return static_cast<int>(frames_.size() - before);
 }
 

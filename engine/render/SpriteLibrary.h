@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -50,6 +51,22 @@ struct SheetLayout {
 /// Reads a sheet's sidecar JSON; logs (file and field) and answers false when it is unusable.
 bool readSheetLayout(const std::filesystem::path& file, SheetLayout& out);
 
+/// One image of the packed sheet: its file under the sprites folder (with its size in bytes,
+/// to tell a sheet packed from older images) and where it lies in the sheet.
+struct PackedImage {
+  std::string file;
+  std::uintmax_t bytes = 0;
+  SDL_Rect rect{};
+};
+
+struct PackedIndex {
+  int size = 0;  // the sheet's side in pixels
+  std::vector<PackedImage> images;
+};
+
+/// Reads the packed sheet's index; logs (file and field) and answers nullopt when unusable.
+std::optional<PackedIndex> readPackedIndex(const std::filesystem::path& file);
+
 class SpriteLibrary {
  public:
   static constexpr SpriteId kPlaceholder = 0;  // a magenta square
@@ -57,7 +74,13 @@ class SpriteLibrary {
 
   explicit SpriteLibrary(SDL_Renderer* renderer, int pageSize = 2048);
 
+  /// The sheet the art tool packs every PNG of the sprites folder into, and its index.
+  static constexpr const char* kPackedSheet = "packed.png";
+  static constexpr const char* kPackedIndex = "packed.index.json";
+
   /// Loads every PNG under the folder; a PNG with a JSON of the same name is a sheet.
+  /// With a packed sheet that matches the files, the images are cut from it (one decode
+  /// instead of one a file); a bad or outdated one is logged and the files are read one by one.
   /// Answers how many sprites were added.
   int loadFolder(const std::filesystem::path& folder);
   /// Adds an image (any pixel format) as one sprite; answers the placeholder if refused.
@@ -90,6 +113,8 @@ class SpriteLibrary {
   SpriteId addConverted(std::string name, SDL_Surface& rgba, Vec2 pivot, SpriteBorder border, float ppu);
   void addFlatSquare(const std::string& name, SDL_Color color);
   void loadFile(const std::filesystem::path& folder, const std::filesystem::path& file);
+  void addDecoded(const std::string& name, const std::filesystem::path& file, SDL_Surface& image);
+  bool loadPacked(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& files);
   bool fitsFromHeader(const std::string& name, const std::filesystem::path& file);
   void refuse(const std::string& name);
 
