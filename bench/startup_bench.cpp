@@ -30,8 +30,9 @@ constexpr double kTargetMilliseconds = 115;
 constexpr int kMaxFrames = 120;
 
 // The child: runs the game until the hub's first frame is drawn, then prints "drawn", each
-// phase as "name<TAB>ms" and "total<TAB>ms" (since main began), and quits.
-int runChild(const char* dataDir, const eng::Stopwatch& sinceMain) {
+// phase as "name<TAB>real ms<TAB>processor ms" and the total since the app was made, and quits.
+int runChild(const char* dataDir) {
+  eng::SpanClock sinceApp;
   eng::AppOptions options;
   options.dataDir = dataDir;
   options.seed = 1;
@@ -46,12 +47,13 @@ int runChild(const char* dataDir, const eng::Stopwatch& sinceMain) {
       times.mark(frame == 0 ? "first frame (the boot scene)" : "boot scene frames");
       continue;
     }
-    double total = sinceMain.milliseconds();
+    eng::StartupSpan total = sinceApp.elapsed();
     times.mark("hub built and drawn");
     std::printf("drawn\n");
     std::fflush(stdout);
-    for (const auto& phase : times.phases()) std::printf("%s\t%.3f\n", phase.name.c_str(), phase.milliseconds);
-    std::printf("total\t%.3f\n", total);
+    for (const auto& phase : times.phases())
+      std::printf("%s\t%.3f\t%.3f\n", phase.name.c_str(), phase.span.milliseconds, phase.span.cpuMilliseconds);
+    std::printf("total in the game\t%.3f\t%.3f\n", total.milliseconds, total.cpuMilliseconds);
     return 0;
   }
   std::fprintf(stderr, "the hub was not drawn within %d frames\n", kMaxFrames);
@@ -60,7 +62,7 @@ int runChild(const char* dataDir, const eng::Stopwatch& sinceMain) {
 
 struct Run {
   double wall = 0;  // from spawning the process to its "drawn" line
-  std::vector<std::pair<std::string, double>> phases;
+  std::vector<std::pair<std::string, eng::StartupSpan>> phases;
 };
 
 bool spawnChild(const char* self, const std::string& dataDir, Run& run) {
@@ -89,8 +91,10 @@ bool spawnChild(const char* self, const std::string& dataDir, Run& run) {
       run.wall = clock.milliseconds();
       continue;
     }
-    auto tab = text.find('\t');
-    if (tab != std::string::npos) run.phases.emplace_back(text.substr(0, tab), std::atof(text.c_str() + tab + 1));
+    auto tab = text.find('\t'), second = text.find('\t', tab + 1);
+    if (second == std::string::npos) continue;
+    run.phases.emplace_back(text.substr(0, tab),
+                            eng::StartupSpan{std::atof(text.c_str() + tab + 1), std::atof(text.c_str() + second + 1)});
   }
   std::fclose(out);
   int status = 0;
@@ -120,20 +124,24 @@ int runParent(const char* self, int runs) {
   }
   // The first run also creates the save store: the medians are of a player's later starts.
   std::vector<std::string> order;
-  std::map<std::string, std::vector<double>> byPhase;
+  std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> byPhase;
   std::vector<double> walls;
   for (const Run& run : results) {
     walls.push_back(run.wall);
-    for (const auto& [name, ms] : run.phases) {
+    for (const auto& [name, span] : run.phases) {
       if (!byPhase.contains(name)) order.push_back(name);
-      byPhase[name].push_back(ms);
+      byPhase[name].first.push_back(span.milliseconds);
+      byPhase[name].second.push_back(span.cpuMilliseconds);
     }
   }
-  std::printf("start-up to the hub's first drawn frame, %d runs   median   fastest\n", runs);
-  for (const std::string& name : order)
-    std::printf("  %-32s %8.1f %8.1f ms\n", name.c_str(), median(byPhase[name]), fastest(byPhase[name]));
+  std::printf("start-up to the hub's first drawn frame, %d runs, in ms   real: median fastest   main thread busy\n",
+              runs);
+  for (const std::string& name : order) {
+    const auto& [real, cpu] = byPhase[name];
+    std::printf("  %-40s %8.1f %8.1f %10.1f\n", name.c_str(), median(real), fastest(real), median(cpu));
+  }
   double wall = median(walls);
-  std::printf("  %-32s %8.1f %8.1f ms (target: median at most %.0f ms)\n", "from spawning the process", wall,
+  std::printf("  %-40s %8.1f %8.1f   (target: median at most %.0f)\n", "from spawning the process", wall,
               fastest(walls), kTargetMilliseconds);
   return wall <= kTargetMilliseconds ? 0 : 3;
 }
@@ -141,13 +149,12 @@ int runParent(const char* self, int runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  eng::Stopwatch sinceMain;
   if (argc == 3 && std::strcmp(argv[1], "--child") == 0) {
     // No display: a real window on the offscreen driver. No sound card: the dummy device.
     if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
       setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    return runChild(argv[2], sinceMain);
+    return runChild(argv[2]);
   }
   int runs = argc > 1 ? std::atoi(argv[1]) : 9;
   return runParent(argv[0], std::clamp(runs, 1, 100));

@@ -1,6 +1,7 @@
 #include "engine/app/App.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <iostream>
 
@@ -129,8 +130,10 @@ void App::registerComponents() {
 }
 
 void App::applySettings() {
-  renderer_->sprites().loadFolder(assetsRoot_ / "sprites");
-  startup_.mark("sprites");
+  SpriteFolderScan scan = spriteScan_.get();
+  startup_.mark("waiting for the sprite files");
+  renderer_->sprites().addScanned(scan);
+  startup_.mark("sprites into the atlas");
   // Without settings the modules keep their defaults, each saying which it keeps.
   const Value none = Value::object({});
   const Value* physics = assets_.find("PhysicsSettings", "default");
@@ -156,6 +159,10 @@ void App::applyRenderSettings(const Value& settings) {
 bool App::start() {
   openLog();
   registerComponents();
+  // The sprites folder is read and the packed sheet decoded on another thread while the
+  // data files load and the window opens; the image decoder starts here, on this thread, once.
+  IMG_Init(IMG_INIT_PNG);
+  spriteScan_ = std::async(std::launch::async, &SpriteLibrary::scanFolder, assetsRoot_ / "sprites");
   startup_.mark("log and registry");
   loadAssets(*engine_, registry_, assets_, assetsRoot_);  // the settings the modules open with
   startup_.mark("data files");

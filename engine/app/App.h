@@ -3,6 +3,7 @@
 // first scene open. main() and the test harness build the game the same way through this.
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/data/AssetLibrary.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteLibrary.h"
 
 namespace eng {
 
@@ -79,6 +81,7 @@ class App {
   AssetLibrary assets_;
   RunReport report_;
   StartupTimes startup_;  // counts from the app's creation
+  std::future<SpriteFolderScan> spriteScan_;  // read while the window opens
   std::unique_ptr<Engine> engine_;
   Input* input_ = nullptr;
   PhysicsWorld* physics_ = nullptr;

@@ -10,7 +10,7 @@ namespace eng {
 
 namespace {
 
-constexpr int kMaxSheetSide = 8192;
+constexpr int kMaxSheetSide = 4096;  // 64 MB decoded at most
 
 /// A whole number in [min, max] from a member, or nullopt with a line naming the field.
 std::optional<std::int64_t> boundedInteger(const Value& object, const std::string& where, std::string_view key,

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,6 +68,18 @@ struct PackedIndex {
 /// Reads the packed sheet's index; logs (file and field) and answers nullopt when unusable.
 std::optional<PackedIndex> readPackedIndex(const std::filesystem::path& file);
 
+/// What loading a sprites folder reads from disk before anything goes into the atlas: the
+/// PNG files in order and, when the packed sheet matches them, the decoded sheet and each
+/// file's place in it. Made apart from any library, so start-up can scan on another thread
+/// while the window opens.
+struct SpriteFolderScan {
+  std::filesystem::path folder;
+  bool exists = false;
+  std::vector<std::filesystem::path> files;
+  std::shared_ptr<SDL_Surface> sheet;  // RGBA32; null: read the files one by one
+  std::vector<SDL_Rect> rects;         // for each file, with the sheet
+};
+
 class SpriteLibrary {
  public:
   static constexpr SpriteId kPlaceholder = 0;  // a magenta square
@@ -83,6 +96,10 @@ class SpriteLibrary {
   /// instead of one a file); a bad or outdated one is logged and the files are read one by one.
   /// Answers how many sprites were added.
   int loadFolder(const std::filesystem::path& folder);
+  /// The two halves of loadFolder: reading the folder (safe on any thread; logs what is wrong
+  /// with the packed sheet) and adding what was read.
+  static SpriteFolderScan scanFolder(const std::filesystem::path& folder);
+  int addScanned(const SpriteFolderScan& scan);
   /// Adds an image (any pixel format) as one sprite; answers the placeholder if refused.
   SpriteId addImage(std::string name, SDL_Surface& image, Vec2 pivot = {0.5f, 0.5f},
                     SpriteBorder border = {}, float pixelsPerUnit = 16);
@@ -114,7 +131,6 @@ class SpriteLibrary {
   void addFlatSquare(const std::string& name, SDL_Color color);
   void loadFile(const std::filesystem::path& folder, const std::filesystem::path& file);
   void addDecoded(const std::string& name, const std::filesystem::path& file, SDL_Surface& image);
-  bool loadPacked(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& files);
   bool fitsFromHeader(const std::string& name, const std::filesystem::path& file);
   void refuse(const std::string& name);
 
