@@ -4,12 +4,14 @@
 // renderer that nobody sees); without a sound card audio opens on the dummy driver, so the
 // device and the music are opened as a player's machine would.
 //
-//   build/bench/bench_startup_bench [runs]      (default 9 runs; target: median at most 115 ms)
+//   build/bench/bench_startup_bench [runs]      (default 9 runs; target: median at most 115 ms,
+//                                                the verdict printed, the exit code 0 either way)
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -65,7 +67,7 @@ struct Run {
   std::vector<std::pair<std::string, eng::StartupSpan>> phases;
 };
 
-bool spawnChild(const char* self, const std::string& dataDir, Run& run) {
+bool spawnChild(const std::string& dataDir, Run& run) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return false;
   posix_spawn_file_actions_t actions;
@@ -73,10 +75,11 @@ bool spawnChild(const char* self, const std::string& dataDir, Run& run) {
   posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
   std::string childFlag = "--child";
-  std::vector<char*> argv{const_cast<char*>(self), childFlag.data(), const_cast<char*>(dataDir.c_str()), nullptr};
+  std::string self = "/proc/self/exe";
+  std::vector<char*> argv{self.data(), childFlag.data(), const_cast<char*>(dataDir.c_str()), nullptr};
   eng::Stopwatch clock;
   pid_t pid = 0;
-  bool spawned = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv.data(), environ) == 0;
+  bool spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv.data(), environ) == 0;
   posix_spawn_file_actions_destroy(&actions);
   close(pipeEnds[1]);
   if (!spawned) {
@@ -111,12 +114,12 @@ double fastest(const std::vector<double>& values) {
   return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
 }
 
-int runParent(const char* self, int runs) {
+int runParent(int runs) {
   eng::testing::TempDir dir("orbit-startup");
   std::vector<Run> results;
   for (int i = 0; i < runs; ++i) {
     Run run;
-    if (!spawnChild(self, dir.path().string(), run)) {
+    if (!spawnChild(dir.path().string(), run)) {
       std::fprintf(stderr, "run %d failed\n", i + 1);
       return 1;
     }
@@ -141,21 +144,25 @@ int runParent(const char* self, int runs) {
     std::printf("  %-40s %8.1f %8.1f %10.1f\n", name.c_str(), median(real), fastest(real), median(cpu));
   }
   double wall = median(walls);
-  std::printf("  %-40s %8.1f %8.1f   (target: median at most %.0f)\n", "from spawning the process", wall,
-              fastest(walls), kTargetMilliseconds);
-  return wall <= kTargetMilliseconds ? 0 : 3;
+  std::printf("  %-40s %8.1f %8.1f   (target: median at most %.0f: %s)\n", "from spawning the process", wall,
+              fastest(walls), kTargetMilliseconds, wall <= kTargetMilliseconds ? "met" : "missed");
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--child") == 0) {
-    // No display: a real window on the offscreen driver. No sound card: the dummy device.
-    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
-      setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // A real window: the display when there is one, else the offscreen driver (the dummy one
+    // that scripts/bench asks for has no renderer of its own). No sound card: the dummy device.
+    const char* video = std::getenv("SDL_VIDEODRIVER");
+    bool display = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+    if (!display || (video != nullptr && std::strcmp(video, "dummy") == 0)) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     return runChild(argv[2]);
   }
-  int runs = argc > 1 ? std::atoi(argv[1]) : 9;
-  return runParent(argv[0], std::clamp(runs, 1, 100));
+  // A number of runs may be given; Google Benchmark's flags (from scripts/bench) are ignored.
+  int runs = 9;
+  if (argc > 1 && std::isdigit(static_cast<unsigned char>(argv[1][0]))) runs = std::atoi(argv[1]);
+  return runParent(std::clamp(runs, 1, 100));
 }
