@@ -5,7 +5,7 @@
 packages=(
   g++ cmake make pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libbox2d-dev nlohmann-json3-dev libsqlite3-dev zlib1g-dev libzstd-dev
+  libbox2d-dev nlohmann-json3-dev libsqlite3-dev zlib1g-dev libzstd-dev libvorbis-dev
   libgtest-dev libbenchmark-dev
   fonts-noto-cjk
 )

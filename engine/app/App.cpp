@@ -1,6 +1,7 @@
 #include "engine/app/App.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <iostream>
 
@@ -29,6 +30,7 @@ App::App(AppOptions options, GameSetup setup)
   config.seed = options_.seed ? *options_.seed : static_cast<std::uint64_t>(wallClockSeconds() * 1e6);
   config.dataDir = dataDir_;
   engine_ = std::make_unique<Engine>(config);
+  engine_->provide<StartupTimes>(&startup_);
 }
 
 App::~App() {
@@ -84,12 +86,16 @@ void App::addModules() {
   // polls the device at the very start of each frame.
   input_ = &e.addSystem(std::make_unique<Input>(e));
   physics_ = &e.addSystem(std::make_unique<PhysicsWorld>());
+  startup_.mark("input and physics");
   store_ = &e.addSystem(std::make_unique<Store>(dataDir_));
+  startup_.mark("save store");
   AudioConfig ac;
   ac.soundsFolder = assetsRoot_ / "sounds";
   ac.musicFolder = assetsRoot_ / "music";
   audio_ = &e.addSystem(std::make_unique<Audio>(e, ac));
+  startup_.mark("audio device");
   renderer_ = &e.addSystem(std::make_unique<Renderer>(e, rendererConfig()));
+  startup_.mark("window and renderer");
   // Offscreen no one sees a frame: only the ones a screenshot asks for are drawn.
   renderer_->setDrawEveryFrame(false);
   if (!options_.headless) e.addSystem(std::make_unique<WindowShortcuts>(*input_, *renderer_));
@@ -129,7 +135,10 @@ void App::registerComponents() {
 }
 
 void App::applySettings() {
-  renderer_->sprites().loadFolder(assetsRoot_ / "sprites");
+  SpriteFolderScan scan = spriteScan_.get();
+  startup_.mark("waiting for the sprite files");
+  renderer_->sprites().addScanned(scan);
+  startup_.mark("sprites into the atlas");
   // Without settings the modules keep their defaults, each saying which it keeps.
   const Value none = Value::object({});
   const Value* physics = assets_.find("PhysicsSettings", "default");
@@ -155,10 +164,17 @@ void App::applyRenderSettings(const Value& settings) {
 bool App::start() {
   openLog();
   registerComponents();
+  // The sprites folder is read and the packed sheet decoded on another thread while the
+  // data files load and the window opens; the image decoder starts here, on this thread, once.
+  IMG_Init(IMG_INIT_PNG);
+  spriteScan_ = std::async(std::launch::async, &SpriteLibrary::scanFolder, assetsRoot_ / "sprites");
+  startup_.mark("log and registry");
   loadAssets(*engine_, registry_, assets_, assetsRoot_);  // the settings the modules open with
+  startup_.mark("data files");
   addModules();
   applySettings();
   if (setup_.prepare) setup_.prepare(*engine_);
+  startup_.mark("game records");
   if (!options_.record.empty() && !input_->startRecording(options_.record)) return false;
   if (!options_.input.empty() && !input_->startPlayback(options_.input)) return false;
   const std::string& first = options_.scene.empty() ? setup_.bootScene : options_.scene;

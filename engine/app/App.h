@@ -3,15 +3,18 @@
 // first scene open. main() and the test harness build the game the same way through this.
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
 #include "engine/app/Options.h"
 #include "engine/app/RunReport.h"
 #include "engine/core/Engine.h"
+#include "engine/core/StartupTimes.h"
 #include "engine/data/AssetLibrary.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteLibrary.h"
 
 namespace eng {
 
@@ -53,6 +56,7 @@ class App {
   Store& store() { return *store_; }
   Audio& audio() { return *audio_; }
   RunReport& report() { return report_; }
+  StartupTimes& startupTimes() { return startup_; }
   const AppOptions& options() const { return options_; }
   const std::filesystem::path& dataDir() const { return dataDir_; }
   const std::filesystem::path& assetsRoot() const { return assetsRoot_; }
@@ -76,6 +80,8 @@ class App {
   ComponentRegistry registry_;  // outlives the engine: templates read fields through it
   AssetLibrary assets_;
   RunReport report_;
+  StartupTimes startup_;  // counts from the app's creation
+  std::future<SpriteFolderScan> spriteScan_;  // read while the window opens
   std::unique_ptr<Engine> engine_;
   Input* input_ = nullptr;
   PhysicsWorld* physics_ = nullptr;

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/StartupTimes.h"
 
 namespace eng {
 namespace {
@@ -348,6 +349,7 @@ void Engine::unloadScene() {
 void Engine::openScene(const std::string& name, const SceneBuilder& builder) {
   unloadScene();
   scene_ = std::make_unique<Scene>(name);
+  StartupPhase timed("scenes built");
   AwakeHold hold(*this);
   if (builder) builder(*this);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/StartupTimes.h"
 #include "engine/data/Json.h"
 #include "engine/data/MemberReader.h"
 #include "engine/data/ObjectTree.h"
@@ -65,6 +66,7 @@ bool loadTemplateFile(Engine& engine, const ComponentRegistry& registry, const f
 
 SceneSource sceneFileSource(const ComponentRegistry& registry, fs::path file) {
   return [&registry, file = std::move(file)]() -> SceneBuilder {
+    StartupPhase timed("scene files read");
     std::optional<Value> scene = loadJsonFile(file);
     if (!scene) return emptyScene();
     const std::string source = file.string();

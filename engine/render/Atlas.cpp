@@ -1,11 +1,15 @@
 #include "engine/render/Atlas.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace eng {
 
 namespace {
 constexpr int kPadding = 1;
+// Pages start this small and double as they fill, up to the atlas's page size: a blank
+// 2048 page costs 16 MB to clear and a texture of that size to allocate.
+constexpr int kFirstPageSize = 256;
 
 std::uint32_t* row(SDL_Surface& s, int y) {
   return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s.pixels) + y * s.pitch);
@@ -34,6 +38,8 @@ Atlas::Page& Atlas::newPage(int size) {
   page->pixels = makeRgbaSurface(size, size);
   page->packer = ShelfPacker(size, kPadding);
   makeTexture(*page);
+  // A new page is blank: only what is copied into it is uploaded (a whole 2048 page is 16 MB).
+  page->dirty = {0, 0, 0, 0};
   pages_.push_back(std::move(page));
   return *pages_.back();
 }
@@ -56,22 +62,47 @@ void Atlas::rebind(SDL_Renderer* renderer) {
   for (auto& page : pages_) makeTexture(*page);
 }
 
+std::optional<PackedRect> Atlas::placeGrowing(Page& page, int w, int h) {
+  for (;;) {
+    if (auto spot = page.packer.insert(w, h)) return spot;
+    int size = page.pixels->w;
+    if (size >= pageSize_ || !grow(page, std::min(size * 2, pageSize_))) return std::nullopt;
+  }
+}
+
+bool Atlas::grow(Page& page, int size) {
+  SDL_Surface* larger = makeRgbaSurface(size, size);
+  if (larger == nullptr) return false;
+  SDL_Surface* old = page.pixels;
+  SDL_SetSurfaceBlendMode(old, SDL_BLENDMODE_NONE);
+  SDL_Rect used{0, 0, old->w, old->h};
+  SDL_BlitSurface(old, nullptr, larger, &used);
+  SDL_FreeSurface(old);
+  page.pixels = larger;
+  page.packer.grow(size);
+  makeTexture(page);
+  page.dirty = used;  // the new part is blank
+  return true;
+}
+
 std::optional<AtlasSlot> Atlas::add(const SDL_Surface& image) {
   int w = image.w, h = image.h;
   if (w <= 0 || h <= 0) return std::nullopt;
   for (int i = 0; i < pageCount(); ++i) {
-    if (auto spot = pages_[i]->packer.insert(w, h)) {
+    if (auto spot = placeGrowing(*pages_[i], w, h)) {
       copyExtruded(*pages_[i], image, spot->x, spot->y);
       return AtlasSlot{i, {spot->x, spot->y, w, h}};
     }
   }
-  int size = std::max(pageSize_, std::max(w, h) + 2 * kPadding);
+  int needed = std::max(w, h) + 2 * kPadding;
+  int fitting = static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(kFirstPageSize, needed))));
+  int size = needed > pageSize_ ? needed : std::min(pageSize_, fitting);
   Page& page = newPage(size);
   if (page.pixels == nullptr) {
     pages_.pop_back();
     return std::nullopt;
   }
-  auto spot = page.packer.insert(w, h);
+  auto spot = placeGrowing(page, w, h);
   copyExtruded(page, image, spot->x, spot->y);
   return AtlasSlot{pageCount() - 1, {spot->x, spot->y, w, h}};
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Texture atlas pages: images are copied into large RGBA pages (with their edge pixels
-// extruded into a one-pixel border so nearest sampling never bleeds) and uploaded to the
-// GPU when they change. The page pixels stay in memory for effects that read them.
+// Texture atlas pages: images are copied into RGBA pages (with their edge pixels extruded into
+// a one-pixel border so nearest sampling never bleeds) and uploaded to the GPU when they
+// change. A page starts small and doubles, up to the page size, as it fills; what is placed
+// keeps its place. The page pixels stay in memory for effects that read them.
 #include <SDL.h>
 
 #include <memory>
@@ -52,6 +53,9 @@ class Atlas {
     ~Page();
   };
   Page& newPage(int size);
+  /// Finds room on a page, doubling it (up to the page size) while it is too full.
+  std::optional<PackedRect> placeGrowing(Page& page, int w, int h);
+  bool grow(Page& page, int size);
   void makeTexture(Page& page);
   void copyExtruded(Page& page, const SDL_Surface& image, int x, int y);
   static void markDirty(Page& page, SDL_Rect r);

@@ -15,6 +15,8 @@ class ShelfPacker {
   /// Finds room for a w×h rectangle plus padding, or nothing when the page is full.
   std::optional<PackedRect> insert(int w, int h);
   void reset() { shelves_.clear(); }
+  /// Makes the page larger; what is placed keeps its place.
+  void grow(int pageSize) { size_ = pageSize > size_ ? pageSize : size_; }
   int pageSize() const { return size_; }
   bool fits(int w, int h) const { return w + 2 * padding_ <= size_ && h + 2 * padding_ <= size_; }
 

@@ -19,7 +19,7 @@ struct SurfaceDeleter {
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 std::string spriteName(const std::filesystem::path& folder, const std::filesystem::path& file) {
-  std::filesystem::path rel = std::filesystem::relative(file, folder);
+  std::filesystem::path rel = file.lexically_relative(folder);
   rel.replace_extension();
   return rel.generic_string();
 }
@@ -161,30 +161,103 @@ void SpriteLibrary::loadFile(const std::filesystem::path& folder, const std::fil
     log::error("sprite \"", name, "\": cannot read ", file.string(), ": ", IMG_GetError());
     return refuse(name);
   }
+  addDecoded(name, file, *image);
+}
+
+void SpriteLibrary::addDecoded(const std::string& name, const std::filesystem::path& file, SDL_Surface& image) {
   std::filesystem::path sidecar = file;
   sidecar.replace_extension(".json");
   SheetLayout layout;
   if (std::filesystem::exists(sidecar)) {
-    if (readSheetLayout(sidecar, layout)) addSheet(name, *image, layout);
+    if (readSheetLayout(sidecar, layout)) addSheet(name, image, layout);
     return;
   }
-  addImage(name, *image);
+  addImage(name, image);
 }
 
-int SpriteLibrary::loadFolder(const std::filesystem::path& folder) {
+namespace {
+
+// The index must list exactly the PNGs of the folder, each with its current size; otherwise
+// an image changed after packing and the files are the truth.
+void matchPackedSheet(SpriteFolderScan& scan) {
+  const std::filesystem::path indexFile = scan.folder / SpriteLibrary::kPackedIndex;
+  const std::string fallback = "; reading the sprite files one by one";
+  std::optional<PackedIndex> index = readPackedIndex(indexFile);
+  if (!index) {
+    log::warn("sprites: ", indexFile.string(), " is unusable", fallback);
+    return;
+  }
+  std::unordered_map<std::string, const PackedImage*> byFile;
+  for (const PackedImage& image : index->images) byFile[image.file] = &image;
+  std::vector<SDL_Rect> rects;
   std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) {
-    log::error("sprite folder ", folder.string(), " does not exist");
+  for (const auto& file : scan.files) {
+    std::string relative = file.lexically_relative(scan.folder).generic_string();
+    auto it = byFile.find(relative);
+    if (it == byFile.end() || std::filesystem::file_size(file, ec) != it->second->bytes) {
+      log::warn("sprites: ", indexFile.string(), " is out of date with ", relative, fallback);
+      return;
+    }
+    rects.push_back(it->second->rect);
+  }
+  if (byFile.size() != scan.files.size()) {
+    log::warn("sprites: ", indexFile.string(), " lists images that are gone", fallback);
+    return;
+  }
+  const std::filesystem::path sheetFile = scan.folder / SpriteLibrary::kPackedSheet;
+  std::string problem;
+  auto size = pngSize(sheetFile, problem);  // checked before decoding
+  bool fits = size && size->first == std::uint32_t(index->size) && size->second == std::uint32_t(index->size);
+  SurfacePtr decoded(fits ? IMG_Load(sheetFile.string().c_str()) : nullptr);
+  SurfacePtr sheet(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+  if (!sheet) {
+    log::warn("sprites: ", sheetFile.string(), " is missing, unreadable or not ", index->size, " pixels square",
+              fallback);
+    return;
+  }
+  scan.sheet = std::shared_ptr<SDL_Surface>(sheet.release(), SurfaceDeleter{});
+  scan.rects = std::move(rects);
+}
+
+}  // namespace
+
+SpriteFolderScan SpriteLibrary::scanFolder(const std::filesystem::path& folder) {
+  SpriteFolderScan scan;
+  scan.folder = folder;
+  std::error_code ec;
+  scan.exists = std::filesystem::is_directory(folder, ec);
+  if (!scan.exists) return scan;
+  const std::filesystem::path packed = folder / kPackedSheet;
+  for (auto& entry : std::filesystem::recursive_directory_iterator(folder, ec))
+    if (entry.is_regular_file() && entry.path().extension() == ".png" && entry.path() != packed)
+      scan.files.push_back(entry.path());
+  std::sort(scan.files.begin(), scan.files.end());  // the same atlas layout on every machine
+  if (std::filesystem::exists(folder / kPackedIndex, ec)) matchPackedSheet(scan);
+  return scan;
+}
+
+int SpriteLibrary::addScanned(const SpriteFolderScan& scan) {
+  if (!scan.exists) {
+    log::error("sprite folder ", scan.folder.string(), " does not exist");
     return 0;
   }
-  std::vector<std::filesystem::path> files;
-  for (auto& entry : std::filesystem::recursive_directory_iterator(folder, ec))
-    if (entry.is_regular_file() && entry.path().extension() == ".png") files.push_back(entry.path());
-  std::sort(files.begin(), files.end());  // the same atlas layout on every machine
   std::size_t before = frames_.size();
-  for (const auto& file : files) loadFile(folder, file);
+  for (std::size_t i = 0; i < scan.files.size(); ++i) {
+    const std::filesystem::path& file = scan.files[i];
+    if (!scan.sheet) {
+      loadFile(scan.folder, file);
+      continue;
+    }
+    const SDL_Rect& r = scan.rects[i];
+    auto* pixels = static_cast<std::uint8_t*>(scan.sheet->pixels) + r.y * scan.sheet->pitch + r.x * 4;
+    SurfacePtr view(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, r.w, r.h, 32, scan.sheet->pitch, SDL_PIXELFORMAT_RGBA32));
+    if (view) addDecoded(spriteName(scan.folder, file), file, *view);
+  }
   return static_cast<int>(frames_.size() - before);
 }
+
+int SpriteLibrary::loadFolder(const std::filesystem::path& folder) { return addScanned(scanFolder(folder)); }
 
 SpriteId SpriteLibrary::find(std::string_view name) {
   auto it = byName_.find(std::string(name));

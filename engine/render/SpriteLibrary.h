@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -50,6 +52,34 @@ struct SheetLayout {
 /// Reads a sheet's sidecar JSON; logs (file and field) and answers false when it is unusable.
 bool readSheetLayout(const std::filesystem::path& file, SheetLayout& out);
 
+/// One image of the packed sheet: its file under the sprites folder (with its size in bytes,
+/// to tell a sheet packed from older images) and where it lies in the sheet.
+struct PackedImage {
+  std::string file;
+  std::uintmax_t bytes = 0;
+  SDL_Rect rect{};
+};
+
+struct PackedIndex {
+  int size = 0;  // the sheet's side in pixels
+  std::vector<PackedImage> images;
+};
+
+/// Reads the packed sheet's index; logs (file and field) and answers nullopt when unusable.
+std::optional<PackedIndex> readPackedIndex(const std::filesystem::path& file);
+
+/// What loading a sprites folder reads from disk before anything goes into the atlas: the
+/// PNG files in order and, when the packed sheet matches them, the decoded sheet and each
+/// file's place in it. Made apart from any library, so start-up can scan on another thread
+/// while the window opens.
+struct SpriteFolderScan {
+  std::filesystem::path folder;
+  bool exists = false;
+  std::vector<std::filesystem::path> files;
+  std::shared_ptr<SDL_Surface> sheet;  // RGBA32; null: read the files one by one
+  std::vector<SDL_Rect> rects;         // for each file, with the sheet
+};
+
 class SpriteLibrary {
  public:
   static constexpr SpriteId kPlaceholder = 0;  // a magenta square
@@ -57,9 +87,19 @@ class SpriteLibrary {
 
   explicit SpriteLibrary(SDL_Renderer* renderer, int pageSize = 2048);
 
+  /// The sheet the art tool packs every PNG of the sprites folder into, and its index.
+  static constexpr const char* kPackedSheet = "packed.png";
+  static constexpr const char* kPackedIndex = "packed.index.json";
+
   /// Loads every PNG under the folder; a PNG with a JSON of the same name is a sheet.
+  /// With a packed sheet that matches the files, the images are cut from it (one decode
+  /// instead of one a file); a bad or outdated one is logged and the files are read one by one.
   /// Answers how many sprites were added.
   int loadFolder(const std::filesystem::path& folder);
+  /// The two halves of loadFolder: reading the folder (safe on any thread; logs what is wrong
+  /// with the packed sheet) and adding what was read.
+  static SpriteFolderScan scanFolder(const std::filesystem::path& folder);
+  int addScanned(const SpriteFolderScan& scan);
   /// Adds an image (any pixel format) as one sprite; answers the placeholder if refused.
   SpriteId addImage(std::string name, SDL_Surface& image, Vec2 pivot = {0.5f, 0.5f},
                     SpriteBorder border = {}, float pixelsPerUnit = 16);
@@ -90,6 +130,7 @@ class SpriteLibrary {
   SpriteId addConverted(std::string name, SDL_Surface& rgba, Vec2 pivot, SpriteBorder border, float ppu);
   void addFlatSquare(const std::string& name, SDL_Color color);
   void loadFile(const std::filesystem::path& folder, const std::filesystem::path& file);
+  void addDecoded(const std::string& name, const std::filesystem::path& file, SDL_Surface& image);
   bool fitsFromHeader(const std::string& name, const std::filesystem::path& file);
   void refuse(const std::string& name);
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/StartupTimes.h"
 
 namespace eng {
 
@@ -12,6 +14,15 @@ namespace {
 constexpr int kMeasurePixels = 64;  // measurement is done at this em size and scaled
 constexpr std::uint64_t kEvictAfterFrames = 120;
 constexpr int kMaxPages = 4;
+
+/// A TrueType or OpenType file or collection starts with one of these tags.
+bool looksLikeFont(const std::filesystem::path& file) {
+  char tag[4] = {};
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(tag, sizeof tag)) return false;
+  std::string_view head(tag, sizeof tag);
+  return head == std::string_view("\0\1\0\0", 4) || head == "OTTO" || head == "ttcf" || head == "true";
+}
 
 /// Length in bytes of the UTF-8 sequence starting with this byte.
 std::size_t utf8Length(unsigned char c) {
@@ -219,12 +230,13 @@ std::unique_ptr<TextSystem> TextSystem::open(SDL_Renderer* renderer, const std::
     log::error("text: no font found", fontFile.empty() ? "" : " at ", fontFile.string(), ": text is not drawn");
     return nullptr;
   }
-  std::unique_ptr<TextSystem> text(new TextSystem(renderer, file));
-  if (text->font(kMeasurePixels) == nullptr) {
-    log::error("text: cannot open font ", file.string(), ": ", TTF_GetError(), ": text is not drawn");
+  // Faces open on first use (each size costs a few milliseconds); a file that is no font at
+  // all is refused here, from its first four bytes.
+  if (!looksLikeFont(file)) {
+    log::error("text: cannot open font ", file.string(), ": not a TrueType or OpenType file: text is not drawn");
     return nullptr;
   }
-  return text;
+  return std::unique_ptr<TextSystem>(new TextSystem(renderer, file));
 }
 
 TextSystem::TextSystem(SDL_Renderer* renderer, std::filesystem::path file)
@@ -240,7 +252,12 @@ TTF_Font* TextSystem::font(int pixelSize) {
   auto it = fonts_.find(pixelSize);
   if (it != fonts_.end()) return it->second;
   // Face 0 of the CJK collection is the Japanese one.
+  StartupPhase timed("fonts");
   TTF_Font* f = TTF_OpenFontIndex(file_.string().c_str(), pixelSize, 0);
+  if (f == nullptr && !failureLogged_) {
+    log::error("text: cannot open font ", file_.string(), ": ", TTF_GetError(), ": text is not drawn");
+    failureLogged_ = true;
+  }
   fonts_[pixelSize] = f;
   return f;
 }

@@ -65,8 +65,8 @@ std::vector<RichPiece> parseInlineSprites(std::string_view text);
 
 class TextSystem {
  public:
-  /// The font file's face is opened lazily per pixel size. Answers null (and logs once)
-  /// when no usable font is found.
+  /// The font file's face is opened lazily per pixel size, on first use. Answers null (and
+  /// logs) when the file is missing or no font; a face that fails to open later logs once.
   static std::unique_ptr<TextSystem> open(SDL_Renderer* renderer, const std::filesystem::path& fontFile);
   /// The default font file of this system, or empty when none of the known ones exists.
   static std::filesystem::path findSystemFont();
@@ -114,6 +114,7 @@ class TextSystem {
   std::unordered_map<std::string, LineEntry> lines_;
   std::unordered_map<std::string, LayoutEntry> layouts_;
   std::uint64_t frame_ = 1;
+  bool failureLogged_ = false;
 };
 
 }  // namespace eng

@@ -1,4 +1,5 @@
-// Draws the game's pixel art from the pixel maps in this folder and writes PNG files.
+// Draws the game's pixel art from the pixel maps in this folder and writes PNG files, then
+// packs them all into one sheet for the game's start-up.
 //   artgen <sprites folder>
 #include <cstdio>
 
@@ -12,6 +13,7 @@
 #include "tools/artgen/Interface.h"
 #include "tools/artgen/Jewels.h"
 #include "tools/artgen/Loot.h"
+#include "tools/artgen/Pack.h"
 #include "tools/artgen/Player.h"
 #include "tools/artgen/RangedWeapons.h"
 #include "tools/artgen/Sandbox.h"
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
   if (!artgen::drawEffectWeapons(argv[1])) return 1;
   if (!artgen::drawSpawners(argv[1])) return 1;
   if (!artgen::drawBackdrop(argv[1])) return 1;
+  if (!artgen::packSprites(argv[1])) return 1;  // last: it packs everything drawn above
   std::printf("sprites written to %s\n", argv[1]);
   return 0;
 }

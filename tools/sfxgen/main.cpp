@@ -1,5 +1,5 @@
-// Synthesizes the game's sound effects and music loops and writes them as WAV files.
-//   sfxgen <assets folder>    writes <assets>/sounds/*.wav and <assets>/music/*.wav
+// Synthesizes the game's sound effects (WAV) and music loops (Ogg Vorbis).
+//   sfxgen <assets folder>    writes <assets>/sounds/*.wav and <assets>/music/*.ogg
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -7,6 +7,7 @@
 
 #include "tools/sfxgen/Effects.h"
 #include "tools/sfxgen/Levels.h"
+#include "tools/sfxgen/Ogg.h"
 #include "tools/sfxgen/Songs.h"
 #include "tools/sfxgen/Wav.h"
 
@@ -15,16 +16,34 @@ namespace fs = std::filesystem;
 namespace sfxgen {
 namespace {
 
-bool save(const fs::path& folder, const std::string& name, const Samples& samples) {
+void report(const fs::path& file, const Samples& samples) {
+  Levels l = analyse(samples);
+  std::printf("%-24s %6.2f s  peak %6.1f dBFS  rms %6.1f dBFS  seam %.4f  max step %.4f\n",
+              (file.parent_path().filename() / file.filename()).c_str(), duration(samples), l.peakDb, l.rmsDb,
+              l.seamJump, l.maxStep);
+}
+
+bool saveEffect(const fs::path& folder, const std::string& name, const Samples& samples) {
   fs::path file = folder / (name + ".wav");
   if (!writeWav(file, samples)) {
     std::fprintf(stderr, "sfxgen: cannot write %s\n", file.c_str());
     return false;
   }
-  Levels l = analyse(samples);
-  std::printf("%-24s %6.2f s  peak %6.1f dBFS  rms %6.1f dBFS  seam %.4f  max step %.4f\n",
-              (folder.filename() / file.filename()).c_str(), duration(samples), l.peakDb, l.rmsDb, l.seamJump,
-              l.maxStep);
+  report(file, samples);
+  return true;
+}
+
+// Music is Ogg Vorbis; the levels printed are of the decoded file, as the game plays it, and a
+// loop that decodes to another length would not join.
+bool saveMusic(const fs::path& folder, const std::string& name, const Samples& samples) {
+  fs::path file = folder / (name + ".ogg");
+  if (!writeOgg(file, samples)) return false;
+  Samples decoded = readOgg(file);
+  if (decoded.size() != samples.size()) {
+    std::fprintf(stderr, "sfxgen: %s decodes to %zu samples, not %zu\n", file.c_str(), decoded.size(), samples.size());
+    return false;
+  }
+  report(file, decoded);
   return true;
 }
 
@@ -33,9 +52,9 @@ bool writeAll(const fs::path& assets) {
   fs::create_directories(sounds);
   fs::create_directories(music);
   for (const Effect& effect : effectCatalogue())
-    if (!save(sounds, effect.name, renderEffect(effect))) return false;
+    if (!saveEffect(sounds, effect.name, renderEffect(effect))) return false;
   for (const Song& song : songCatalogue())
-    if (!save(music, song.name, renderSong(song))) return false;
+    if (!saveMusic(music, song.name, renderSong(song))) return false;
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -137,6 +138,50 @@ TEST(DummyDeviceFiles, EffectsAndMusicAreReadByTheirContentNotTheirExtension) {
   effects.playOneShot(blip);
   EXPECT_EQ(Mix_Playing(-1), 1);
   EXPECT_TRUE(logged.lines().empty());
+}
+
+// The shipped loops, read from the source tree's assets (the tests' working directory).
+TEST(DummyDeviceFiles, ShippedMusicIsOggVorbisThatPlaysInALoop) {
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  const std::filesystem::path folder = "assets/music";
+  Engine engine{withSound()};
+  Audio& audio = engine.addSystem(std::make_unique<Audio>(engine, AudioConfig{"assets/sounds", folder}));
+  ASSERT_FALSE(audio.silent());
+  log::Capture logged;
+  int loops = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().stem().string();
+    EXPECT_EQ(entry.path().extension(), ".ogg") << name;
+    char magic[4] = {};
+    std::ifstream(entry.path(), std::ios::binary).read(magic, 4);
+    EXPECT_EQ(std::string(magic, 4), "OggS") << name;
+    AudioClipPtr clip = audio.music(name);
+    ASSERT_FALSE(clip->isNull()) << name;
+    MusicSource music(&audio);
+    music.play(clip);
+    EXPECT_EQ(Mix_GetMusicType(nullptr), MUS_OGG) << name;
+    EXPECT_EQ(Mix_PlayingMusic(), 1) << name;
+    ++loops;
+  }
+  EXPECT_GE(loops, 4) << "the hub and the three stage looks";
+  EXPECT_TRUE(logged.lines().empty());
+}
+
+TEST(DummyDeviceFiles, MissingMusicIsOneLineAndPlaysNothing) {
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  TempDir dir("orbit-audio");
+  Engine engine{withSound()};
+  Audio& audio = engine.addSystem(std::make_unique<Audio>(engine, AudioConfig{dir.path(), dir.path()}));
+  ASSERT_FALSE(audio.silent());
+  log::Capture logged;
+  AudioClipPtr clip = audio.music("nowhere");
+  EXPECT_TRUE(clip->isNull());
+  MusicSource music(&audio);
+  music.play(clip);
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  EXPECT_EQ(logged.count("\"nowhere\""), 1u);
+  audio.music("nowhere");
+  EXPECT_EQ(logged.count("\"nowhere\""), 1u) << "asked again, it is not looked for again";
 }
 
 TEST(NoAudioDevice, RunsSilentAfterOneLine) {

@@ -158,6 +158,22 @@ TEST_F(SpriteDrawing, DrawCallsFollowPagesAndLayerRunsNotSprites) {
   EXPECT_EQ(renderer().stats().drawCalls, 2);
 }
 
+TEST_F(SpriteDrawing, APageThatGrowsKeepsWhatItHeldAndDrawsIt) {
+  addSolid("first", 16, 16, kRed);
+  spriteAt("first", {-4, 0});
+  frame();
+  EXPECT_COLOR(pixelAtWorld({-4, 0}), kRed);
+  const int side = sprites().atlas().pixels(0).w;
+  for (int i = 0; i < 300; ++i) addSolid("more" + std::to_string(i), 16, 16, kGreen);
+  addSolid("last", 16, 16, kBlue);
+  ASSERT_EQ(sprites().atlas().pageCount(), 1);
+  EXPECT_GT(sprites().atlas().pixels(0).w, side) << "the page grew instead of a second one";
+  spriteAt("last", {4, 0});
+  frame();
+  EXPECT_COLOR(pixelAtWorld({-4, 0}), kRed);
+  EXPECT_COLOR(pixelAtWorld({4, 0}), kBlue);
+}
+
 TEST_F(SpriteDrawing, SpritesWhollyOutsideTheViewAreSkipped) {
   addSolid("s", 16, 16, kBlue);
   spriteAt("s", {0, 0});

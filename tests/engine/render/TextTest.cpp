@@ -1,4 +1,6 @@
 // Text: measurement in English and Japanese, wrapping, inline sprite tags and drawing.
+#include <fstream>
+
 #include "engine/render/TextMesh.h"
 #include "engine/render/TextSystem.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -119,6 +121,24 @@ TEST(TextWithoutFont, MissingFontLogsAndDrawsNothing) {
   engine.createObject("label")->addComponent<TextMesh>()->text = "hello";
   r.render();
   EXPECT_EQ(r.stats().quads, 0);
+}
+
+// Faces open on first use: a file that is no font is refused when the text system opens, one
+// that only starts like a font fails at its first use, once in the log, and draws nothing.
+TEST(TextWithoutFont, BadFontFilesAreRefusedAtOnceOrLoggedOnceAtFirstUse) {
+  TempDir dir("orbit-font");
+  std::ofstream(dir.path() / "picture.ttf") << "GIF89a, not a font";
+  std::ofstream(dir.path() / "broken.otf") << "OTTO and then nothing a font needs";
+  log::Capture capture;
+  EXPECT_EQ(TextSystem::open(nullptr, dir.path() / "picture.ttf"), nullptr);
+  EXPECT_TRUE(capture.contains("picture.ttf: not a TrueType or OpenType file"));
+
+  std::unique_ptr<TextSystem> broken = TextSystem::open(nullptr, dir.path() / "broken.otf");
+  ASSERT_NE(broken, nullptr) << "nothing is opened before it is used";
+  EXPECT_EQ(capture.count("broken.otf"), 0u);
+  EXPECT_EQ(broken->preferredSize("こんにちは", 1).x, 0);
+  EXPECT_EQ(broken->rendered("hello", 20), nullptr);
+  EXPECT_EQ(capture.count("broken.otf"), 1u) << "one line for every size asked";
 }
 
 }  // namespace
