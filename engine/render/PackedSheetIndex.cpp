@@ -32,6 +32,12 @@ std::optional<PackedImage> readImage(const Value& item, const std::string& where
   PackedImage image;
   image.file = item.getString("file");
   auto bytes = boundedInteger(item, where, "bytes", 0, std::numeric_limits<std::int32_t>::max());
+  if (const Value* loose = item.find("loose"); loose != nullptr && loose->isBool() && loose->asBool()) {
+    if (!bytes) return std::nullopt;
+    image.bytes = static_cast<std::uintmax_t>(*bytes);
+    image.loose = true;
+    return image;
+  }
   auto x = boundedInteger(item, where, "x", 0, sheetSide - 1), y = boundedInteger(item, where, "y", 0, sheetSide - 1);
   auto w = boundedInteger(item, where, "w", 1, sheetSide), h = boundedInteger(item, where, "h", 1, sheetSide);
   if (!bytes || !x || !y || !w || !h) return std::nullopt;

@@ -198,7 +198,7 @@ void matchPackedSheet(SpriteFolderScan& scan) {
       log::warn("sprites: ", indexFile.string(), " is out of date with ", relative, fallback);
       return;
     }
-    rects.push_back(it->second->rect);
+    rects.push_back(it->second->loose ? SDL_Rect{} : it->second->rect);
   }
   if (byFile.size() != scan.files.size()) {
     log::warn("sprites: ", indexFile.string(), " lists images that are gone", fallback);
@@ -244,7 +244,7 @@ int SpriteLibrary::addScanned(const SpriteFolderScan& scan) {
   std::size_t before = frames_.size();
   for (std::size_t i = 0; i < scan.files.size(); ++i) {
     const std::filesystem::path& file = scan.files[i];
-    if (!scan.sheet) {
+    if (!scan.sheet || scan.rects[i].w == 0) {
       loadFile(scan.folder, file);
       continue;
     }

@@ -53,10 +53,12 @@ struct SheetLayout {
 bool readSheetLayout(const std::filesystem::path& file, SheetLayout& out);
 
 /// One image of the packed sheet: its file under the sprites folder (with its size in bytes,
-/// to tell a sheet packed from older images) and where it lies in the sheet.
+/// to tell a sheet packed from older images) and where it lies in the sheet; a loose image
+/// (too large for the sheet, a backdrop say) is read from its own file.
 struct PackedImage {
   std::string file;
   std::uintmax_t bytes = 0;
+  bool loose = false;
   SDL_Rect rect{};
 };
 
@@ -77,7 +79,7 @@ struct SpriteFolderScan {
   bool exists = false;
   std::vector<std::filesystem::path> files;
   std::shared_ptr<SDL_Surface> sheet;  // RGBA32; null: read the files one by one
-  std::vector<SDL_Rect> rects;         // for each file, with the sheet
+  std::vector<SDL_Rect> rects;         // for each file, with the sheet; empty: a loose file
 };
 
 class SpriteLibrary {

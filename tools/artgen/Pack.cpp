@@ -18,6 +18,7 @@ namespace {
 constexpr const char* kSheet = "packed.png";
 constexpr const char* kIndex = "packed.index.json";
 constexpr int kFirstSide = 256, kLargestSide = 2048;
+constexpr int kLooseFrom = 257;  // an image this wide or high stays in its own file (backdrops)
 
 struct SurfaceDeleter {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -29,6 +30,7 @@ struct Image {
   std::uintmax_t bytes = 0;
   SurfacePtr pixels;
   SDL_Rect rect{};
+  bool loose() const { return std::max(pixels->w, pixels->h) >= kLooseFrom; }
 };
 
 std::vector<Image> readImages(const std::filesystem::path& folder) {
@@ -51,7 +53,8 @@ std::vector<Image> readImages(const std::filesystem::path& folder) {
 /// Places every image on a square of the smallest side that holds them all; 0 when none does.
 int place(std::vector<Image>& images) {
   std::vector<Image*> tallestFirst;
-  for (Image& image : images) tallestFirst.push_back(&image);
+  for (Image& image : images)
+    if (!image.loose()) tallestFirst.push_back(&image);
   std::stable_sort(tallestFirst.begin(), tallestFirst.end(),
                    [](const Image* a, const Image* b) { return a->pixels->h > b->pixels->h; });
   for (int side = kFirstSide; side <= kLargestSide; side *= 2) {
@@ -84,9 +87,12 @@ bool writeIndex(const std::filesystem::path& file, int side, const std::vector<I
   out << "{\"size\": " << side << ", \"images\": [\n";
   for (std::size_t i = 0; i < images.size(); ++i) {
     const Image& m = images[i];
-    out << "  {\"file\": " << quoted(m.file) << ", \"bytes\": " << m.bytes << ", \"x\": " << m.rect.x
-        << ", \"y\": " << m.rect.y << ", \"w\": " << m.rect.w << ", \"h\": " << m.rect.h << "}"
-        << (i + 1 < images.size() ? ",\n" : "\n");
+    out << "  {\"file\": " << quoted(m.file) << ", \"bytes\": " << m.bytes;
+    if (m.loose())
+      out << ", \"loose\": true}";
+    else
+      out << ", \"x\": " << m.rect.x << ", \"y\": " << m.rect.y << ", \"w\": " << m.rect.w << ", \"h\": " << m.rect.h << "}";
+    out << (i + 1 < images.size() ? ",\n" : "\n");
   }
   out << "]}\n";
   return out.good();
@@ -105,7 +111,8 @@ bool packSprites(const std::filesystem::path& folder) {
   SurfacePtr sheet(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32));
   if (!sheet) return false;
   SDL_FillRect(sheet.get(), nullptr, 0);
-  for (Image& image : images) SDL_BlitSurface(image.pixels.get(), nullptr, sheet.get(), &image.rect);
+  for (Image& image : images)
+    if (!image.loose()) SDL_BlitSurface(image.pixels.get(), nullptr, sheet.get(), &image.rect);
   if (IMG_SavePNG(sheet.get(), (folder / kSheet).string().c_str()) != 0) {
     std::fprintf(stderr, "cannot write %s: %s\n", (folder / kSheet).string().c_str(), IMG_GetError());
     return false;

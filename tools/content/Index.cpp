@@ -46,9 +46,11 @@ Index::Index(const fs::path& root) : root_(root) {
     const std::string folder = firstFolder(relative);
     const std::string ext = file.extension().string();
     const std::string stem = file.stem().string();
+    // The packed sheet and its index are the art tool's copy of the other sprites, not assets.
+    if (relative == "sprites/packed.png" || relative == "sprites/packed.index.json") continue;
     if (folder == "sprites" && ext == ".png") addSprite(file, relative);
     else if (folder == "sprites" && isSpriteSidecar(file)) continue;
-    else if ((folder == "sounds" || folder == "music") && ext == ".wav") {
+    else if ((folder == "sounds" || folder == "music") && (ext == ".wav" || ext == ".ogg")) {
       const std::size_t clip = add({folder == "sounds" ? "sound" : "music", withoutExtension(relative), relative, {}, {}});
       name(stem, clip);
     } else if (folder == "templates" && ext == ".json") name(stem, add({"template", stem, relative, {}, {}}));

@@ -105,6 +105,21 @@ TEST_F(PackedSheet, BadOrOutdatedIndexIsLoggedAndTheFilesAreRead) {
   }
 }
 
+// A backdrop too large for the sheet is listed loose, with its size, and read from its file.
+TEST_F(PackedSheet, ALooseImageIsReadFromItsFileAndTheRestFromTheSheet) {
+  auto e = entries();
+  e.erase(e.begin() + 1);  // items/a.png
+  std::string text = index(e);
+  text.insert(text.rfind(']'), ", {\"file\": \"items/a.png\", \"bytes\": " + std::to_string(bytes("items/a.png")) +
+                                   ", \"loose\": true}");
+  writeIndex(text);
+  log::Capture capture;
+  EXPECT_EQ(sprites().loadFolder(dir_.path()), 4);
+  EXPECT_COLOR(colourOf(sprites(), "items/a"), kRed) << "the loose one, from its file";
+  EXPECT_COLOR(colourOf(sprites(), "b"), kBlue) << "the others, from the sheet";
+  EXPECT_TRUE(capture.lines().empty());
+}
+
 TEST_F(PackedSheet, AnImageListedButGoneIsAnOutdatedIndex) {
   auto e = entries();
   e.push_back({"b.png", {12, 12, 2, 3}});
