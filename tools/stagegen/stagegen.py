@@ -7,7 +7,8 @@ stage templates (assets/templates/Stage<N><V>.json), the stage data
     python3 tools/stagegen/stagegen.py            # every layout file
     python3 tools/stagegen/stagegen.py windy_bluffs
 
-A layout file is a header (key: value lines) and one block per variant, opened by
+A layout file is a header (key: value lines: name, jp, look, and trader when "T" is not the look's
+own trader) and one block per variant, opened by
 "--- <map> <Template> targets=N next=M hint=<en> | <jp>" and holding the grid, one character a
 tile, top row first. The legend is LEGEND below; '@' is where the knight starts (he stands on the
 floor under it), every letter an object standing on the floor under its cell (a flier or a fish
@@ -195,7 +196,7 @@ def point(oid, kind, x, y, props=None):
     return obj
 
 
-def objects(g, variant, look, start_id):
+def objects(g, variant, trader, start_id):
     placed, walkers, bosses, sign_cell = [], [], [], None
     weapons = list(variant["weapons"])
     oid = start_id
@@ -215,7 +216,7 @@ def objects(g, variant, look, start_id):
                 py = floor_under(g, x, y) * 16 - LIFT["trader" if kind == "trader" else how]
             props = None
             if kind == "trader":
-                kind = TRADER[look]
+                kind = trader
             if how == "pickup":
                 if not weapons:
                     sys.exit(f"{variant['map']}: more pickups than weapons")
@@ -249,11 +250,11 @@ def hint_name(variant):
     return variant["template"] + "Hint"
 
 
-def build_map(g, variant, look):
+def build_map(g, variant, look, trader):
     decor, platforms, ground, water = tile_layers(g, look)
     pools = [{"id": i + 1, "name": "water", "type": "water", "x": x * 16, "y": y * 16, "width": w * 16,
               "height": h * 16, "rotation": 0, "visible": True} for i, (x, y, w, h) in enumerate(water_areas(g))]
-    placed, next_id = objects(g, variant, look, len(pools) + 1)
+    placed, next_id = objects(g, variant, trader, len(pools) + 1)
 
     def tiles(lid, name, data, props, opacity=1):
         return {"id": lid, "name": name, "type": "tilelayer", "width": g.width, "height": g.height, "x": 0,
@@ -293,7 +294,7 @@ def build(stem):
         g = Grid(v["grid"])
         (sx, sy), = g.find("@")
         pos = [-sx, -(g.height - sy)]
-        write(f"assets/stages/{v['map']}.tmj", dump(build_map(g, v, look)))
+        write(f"assets/stages/{v['map']}.tmj", dump(build_map(g, v, look, header.get("trader", TRADER.get(look)))))
         write(f"assets/templates/{v['template']}.json", json.dumps(
             {"name": v["template"], "position": pos,
              "components": [{"type": "TiledStage", "map": f"stages/{v['map']}.tmj"}]}, ensure_ascii=False) + "\n")

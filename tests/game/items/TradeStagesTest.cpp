@@ -43,7 +43,7 @@ TEST(TradeStagesTest, TheMeadowAndTheCaveHaveATraderInEveryLayoutSellingItsSet) 
   const game::Stages* stages = game::AssetRef<game::Stages>::find(&assets, "Play");
   ASSERT_NE(stages, nullptr);
   const std::map<int, std::string> sets = {{0, "MeadowTrades"}, {1, "CaveTrades"}, {4, "CaveTrades"},
-                                            {5, "MeadowTrades"}, {6, "CaveTrades"}, {8, "CaveTrades"}};
+                                            {5, "MeadowTrades"}, {6, "DepthsTrades"}, {8, "DepthsTrades"}};
   for (std::size_t number = 0; number < stages->data.size(); ++number)
     for (const game::StageData::Pattern& layout : stages->data[number]->pattern) {
       SCOPED_TRACE(layout.stage);
