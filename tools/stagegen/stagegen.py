@@ -9,7 +9,7 @@ stage templates (assets/templates/Stage<N><V>.json), the stage data
 
 A layout file is a header (key: value lines: name, jp, look, and trader when "T" is not the look's
 own trader) and one block per variant, opened by
-"--- <map> <Template> targets=N next=M hint=<en> | <jp>" and holding the grid, one character a
+"--- <map> <Template> targets=N next=M weapons=A,B hint=<en> | <jp>" and holding the grid, one character a
 tile, top row first. The legend is LEGEND below; '@' is where the knight starts (he stands on the
 floor under it), every letter an object standing on the floor under its cell (a flier or a fish
 floats in its cell). The exit sign waits for the N walking enemies nearest to it and every boss.
