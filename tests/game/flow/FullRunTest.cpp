@@ -43,6 +43,18 @@ std::ostream& operator<<(std::ostream& out, const Saved& s) {
   return out << s.scene << " stage " << s.stage << " maxHp " << s.maxHp << " coins " << s.coins;
 }
 
+constexpr const char* kFullRun = "tests/game/flow/runs/full-run.txt";
+constexpr int kPlayStages = 10;
+
+/// The frame of the recording's last input line.
+int lastFrame(const std::string& recording) {
+  std::ifstream lines(recording);
+  int last = 0;
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty() && line[0] != '#') last = std::max(last, std::stoi(line));
+  return last;
+}
+
 /// The player's maximum health in memory, as the run report reads it.
 int liveMaxHp(eng::testing::TestGame& game) {
   const eng::Value* player = game.app().report().build(game.engine()).find("player");
@@ -50,12 +62,12 @@ int liveMaxHp(eng::testing::TestGame& game) {
 }
 
 TEST(FullRunTest, ARecordedRunGoesFromTheHubThroughEveryStageAndBackSavingAtEachStageLoad) {
-  eng::testing::TestGame game({.seed = 3, .frameTime = 0.016666, .scene = "Boot",
-                               .input = "tests/game/flow/runs/full-run.txt"});
+  eng::testing::TestGame game({.seed = 3, .frameTime = 0.016666, .scene = "Boot", .input = kFullRun});
   eng::Engine& engine = game.engine();
   std::vector<Saved> moments{savedNow(engine)};
   int liveMaxHpBeforeSecondLoad = -1;
-  for (int frame = 0; frame < 7000; ++frame) {
+  const int frames = lastFrame(kFullRun) + 600;  // the last sign's fade home
+  for (int frame = 0; frame < frames; ++frame) {
     game.step();
     const Saved now = savedNow(engine);
     if (now.stage == 0) liveMaxHpBeforeSecondLoad = liveMaxHp(game);
@@ -65,19 +77,18 @@ TEST(FullRunTest, ARecordedRunGoesFromTheHubThroughEveryStageAndBackSavingAtEach
   // The first start saves nothing of the run; the first play stage saves the defaults; the chord's
   // maximum stats and coins reach the store only at the next stage load; the return to the hub
   // forgets the stage and keeps what was won.
-  const std::vector<Saved> expected = {
-      {"Boot", -1, -1, -1},         {"Start", -1, -1, -1},      {"inGame", -1, -1, -1},
-      {"inGame", 0, 100, 0},        {"inGame", 1, 300, 99999999}, {"inGame", 2, 300, 99999999},
-      {"Start", -1, 300, 99999999}};
+  std::vector<Saved> expected = {{"Boot", -1, -1, -1}, {"Start", -1, -1, -1}, {"inGame", -1, -1, -1}, {"inGame", 0, 100, 0}};
+  for (int stage = 1; stage < kPlayStages; ++stage) expected.push_back({"inGame", stage, 300, 99999999});
+  expected.push_back({"Start", -1, 300, 99999999});
   EXPECT_EQ(moments, expected);
   EXPECT_EQ(liveMaxHpBeforeSecondLoad, 300) << "the chord raised the live maximum while the store kept 100";
 
   const eng::Value report = game.app().report().build(engine);
   EXPECT_EQ(report.find("scene")->asString(), "Start");
   const eng::Value& signs = *report.find("signs");
-  EXPECT_EQ(signs.getNumber("shown", 0), 3);
-  EXPECT_EQ(signs.getNumber("used", 0), 3);
-  EXPECT_GE(report.find("killed")->asInt(), 6) << "each stage's sign waits for two enemies";
+  EXPECT_EQ(signs.getNumber("shown", 0), kPlayStages);
+  EXPECT_EQ(signs.getNumber("used", 0), kPlayStages);
+  EXPECT_GE(report.find("killed")->asInt(), 2 * kPlayStages) << "each stage's sign waits for two enemies at least";
   EXPECT_TRUE(report.find("player")->find("alive")->asBool());
 }
 

@@ -109,7 +109,7 @@ TEST_F(FlowTest, AHandEditedStoreLoadsWithDefaultsAndClamps) {
 }
 
 TEST_F(FlowTest, AStoredStagePastTheEndGoesBackToTheHubAndForgetsIt) {
-  store().setInt("LastLoadedStage", 3);  // the play scene has stages 0..2
+  store().setInt("LastLoadedStage", 10);  // the play scene has stages 0..9
   game.openScene("inGame");
   ASSERT_TRUE(game.stepUntil([this] { return sceneName() == "Start"; }, 30));
   EXPECT_FALSE(store().hasKey("LastLoadedStage"));

@@ -28,7 +28,7 @@ TEST_P(HubMapping, SavedProgressPicksTheHubStage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HubMapping,
-                         ::testing::Values(std::pair{0, 0}, std::pair{1, 0}, std::pair{2, 1}, std::pair{99, 1},
+                         ::testing::Values(std::pair{0, 0}, std::pair{4, 0}, std::pair{5, 1}, std::pair{99, 1},
                                            std::pair{100, 0}));  // no range holds 100: the first entry
 
 TEST_F(FlowTest, AStageChangeSweepsTheOldStagesObjectsButNotThePlayerOrTakeablePickups) {

@@ -171,7 +171,9 @@ class StageMapsTest : public ::testing::Test {
 
 TEST_F(StageMapsTest, StageListsNameExistingStagesAndTheHubTableExistingHubStages) {
   eng::testing::ProblemLog log;
-  EXPECT_EQ(stageNames(assets(), "Play"), (std::set<std::string>{"Meadow Path", "Echo Cave", "Frost Ridge"}));
+  EXPECT_EQ(stageNames(assets(), "Play"),
+            (std::set<std::string>{"Meadow Path", "Echo Cave", "Frost Ridge", "Windy Bluffs", "Sunken Grotto",
+                                   "Slime Hollow", "Crystal Depths", "Blizzard Pass", "Goblin Warren", "Storm Peak"}));
   const game::Stages* hub = AssetRef<game::Stages>::find(assets(), "Hub");
   ASSERT_NE(hub, nullptr);
   EXPECT_EQ(hub->data.size(), 2u);
@@ -188,7 +190,7 @@ TEST_F(StageMapsTest, StageListsNameExistingStagesAndTheHubTableExistingHubStage
 TEST_F(StageMapsTest, EveryLayoutIsPlayableFromTheOrigin) {
   eng::Engine& engine = game.engine();
   const std::vector<Variant> variants = allVariants(engine);
-  ASSERT_GE(variants.size(), 8u) << "three play stages with two layouts each and two hub looks";
+  ASSERT_GE(variants.size(), 22u) << "ten play stages with two layouts each and two hub looks";
   const char* shots = std::getenv("ORBIT_STAGE_SHOTS");
   for (const Variant& v : variants) {
     SCOPED_TRACE(v.stage + " / " + v.layout);

@@ -1,4 +1,5 @@
-// The game's own traders: one in every layout of the meadow and the cave, standing on a floor,
+// The game's own traders: one in every layout of the meadow path, the echo cave, the sunken grotto,
+// the slime hollow, the crystal depths and the goblin warren, standing on a floor,
 // selling catalogued weapons (and medicine) from their stage's set with their icons and names.
 #include <algorithm>
 
@@ -41,7 +42,8 @@ TEST(TradeStagesTest, TheMeadowAndTheCaveHaveATraderInEveryLayoutSellingItsSet) 
   constexpr std::uint32_t kFloor = 1u << game::Layers::Ground | 1u << game::Layers::OneWay;
   const game::Stages* stages = game::AssetRef<game::Stages>::find(&assets, "Play");
   ASSERT_NE(stages, nullptr);
-  const std::map<int, std::string> sets = {{0, "MeadowTrades"}, {1, "CaveTrades"}};
+  const std::map<int, std::string> sets = {{0, "MeadowTrades"}, {1, "CaveTrades"}, {4, "CaveTrades"},
+                                            {5, "MeadowTrades"}, {6, "DepthsTrades"}, {8, "DepthsTrades"}};
   for (std::size_t number = 0; number < stages->data.size(); ++number)
     for (const game::StageData::Pattern& layout : stages->data[number]->pattern) {
       SCOPED_TRACE(layout.stage);
