@@ -1,6 +1,8 @@
 #include "engine/audio/ClipField.h"
 #include "game/core/Registration.h"
+#include "game/ui/DroppedDust.h"
 #include "game/ui/GameSetting.h"
+#include "game/ui/HealthBar.h"
 #include "game/ui/EraseProgressButton.h"
 #include "game/ui/OpenCloseOptionUI.h"
 #include "game/ui/OptionUI.h"
@@ -57,6 +59,20 @@ void registerUiComponents(eng::ComponentRegistry& registry) {
   registry.add<TalkPopUp>("TalkPopUp")
       .field("balloonPrefab", &TalkPopUp::balloonPrefab)
       .field("popSound", &TalkPopUp::popSound);
+  registry.add<DroppedDust>("DroppedDust")
+      .field("addMaxHp", &DroppedDust::addMaxHp)
+      .field("addSpeed", &DroppedDust::addSpeed)
+      .field("addJumpPower", &DroppedDust::addJumpPower)
+      .field("speech", &DroppedDust::speech)
+      .field("balloonPrefab", &DroppedDust::balloonPrefab)
+      .field("getParticle", &DroppedDust::getParticle)
+      .field("r", &DroppedDust::r)
+      .field("gettingsound", &DroppedDust::gettingsound);
+  registry.add<HealthBar>("HealthBar")
+      .field("bar", &HealthBar::bar)
+      .field("maxtext", &HealthBar::maxtext)
+      .field("curtext", &HealthBar::curtext);
+  registry.add<Dispose>("Dispose");
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "game/flow/StageData.h"
 #include "game/items/TradeSet.h"
+#include "game/player/Wing.h"
 #include "game/player/animation/AnimationAssets.h"
 #include "game/ui/Speech.h"
 #include "game/weapons/WeaponData.h"
@@ -121,6 +122,8 @@ const std::map<std::string, ParseAsset>& assetKinds() {
       {"SpriteSet", parseSpriteSet},
       {"AnimationSet", parse<game::AnimationSet>},
       {"CharacterSet", parse<game::CharacterSet>},
+      {"Wing", parse<game::Wing>},
+      {"Wings", parse<game::Wings>},
       {"WeaponData", parseWeaponData},
       {"WeaponDataBase", parse<game::WeaponDataBase>},
       {"Speech", parse<game::Speech>},
