@@ -2,14 +2,12 @@
 #include "game/core/Registration.h"
 #include "game/items/CoinCounter.h"
 #include "game/items/DiamondScript.h"
-#include "game/items/ElementUI.h"
 #include "game/items/JewelFields.h"
 #include "game/items/JewelPickup.h"
 #include "game/items/JewelPowers.h"
 #include "game/items/JewelUI.h"
 #include "game/items/JewelUnit.h"
 #include "game/items/PickupColliders.h"
-#include "game/items/StyleShop.h"
 #include "game/items/SwitchFreeMode.h"
 #include "game/items/TradeSystemApproach.h"
 #include "game/items/TradeSystemLoad.h"
@@ -102,34 +100,6 @@ void registerItemComponents(eng::ComponentRegistry& registry) {
       .field("diamondText", &JewelUI::diamondText)
       .field("sapphireText", &JewelUI::sapphireText)
       .field("emeraldText", &JewelUI::emeraldText);
-  registry.add<ElementUI>("ElementUI")
-      .field("waterText", &ElementUI::waterText)
-      .field("poisonText", &ElementUI::poisonText)
-      .field("thermalText", &ElementUI::thermalText)
-      .field("electricText", &ElementUI::electricText)
-      .field("curseText", &ElementUI::curseText)
-      .field("upSound", &ElementUI::upSound);
-  registry.add<ShopOpenClose>("ShopOpenClose").field("main", &ShopOpenClose::main).field("shop", &ShopOpenClose::shop);
-  registry.add<SelectProduct>("SelectProduct")
-      .field("product", &SelectProduct::product)
-      .field("PrevButton", &SelectProduct::PrevButton)
-      .field("NextButton", &SelectProduct::NextButton)
-      .field("ProductParent", &SelectProduct::ProductParent);
-  registry.add<ProductText>("ProductText")
-      .field("tmpro_title", &ProductText::tmpro_title)
-      .field("tmpro_discription", &ProductText::tmpro_discription)
-      .field("tmpro_price", &ProductText::tmpro_price)
-      .field("tmpro_buy", &ProductText::tmpro_buy)
-      .field("priceText", &ProductText::priceText)
-      .field("title", &ProductText::title)
-      .field("discription", &ProductText::discription)
-      .field("price", &ProductText::price)
-      .field("buy", &ProductText::buy);
-  registry.add<UseBodyProduct>("UseBodyProduct")
-      .field("tmpro_use", &UseBodyProduct::tmpro_use)
-      .field("bodystyle", &UseBodyProduct::bodystyle)
-      .field("use", &UseBodyProduct::use)
-      .field("nowusing", &UseBodyProduct::nowusing);
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/items/ElementUI.h"
+#include "game/ui/ElementUI.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/items/StyleShop.h"
+#include "game/ui/StyleShop.h"
 
 #include <algorithm>
 
