@@ -22,6 +22,7 @@ struct AppOptions {
   std::filesystem::path input;
   std::filesystem::path report;  // the run report written at quit (RunReport)
   bool fullscreen = false;
+  int width = 1280, height = 720;  // the window's (or the offscreen frame's) size in pixels
   bool help = false;
 };
 
