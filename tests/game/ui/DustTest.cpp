@@ -117,6 +117,7 @@ TEST_F(DustTest, ATouchInTheFirstSecondIsNotAbsorbedTheFirstStepAfterItIs) {
   const eng::ObjectRef made = drop();
   EXPECT_GT(holdOnTheKnightUntilAbsorbed({made}, 0.98), 0.97) << "still there while held on the knight";
   ASSERT_TRUE(made);
+  EXPECT_EQ(made->layer(), 8) << "where the knight does not meet it";
   EXPECT_EQ(PlayerHealth_Status::Max(), PlayerHealth_Status::kStartingMax);
   EXPECT_LT(holdOnTheKnightUntilAbsorbed({made}), 0.1) << "taken within a few frames after 1 s";
   EXPECT_FALSE(made);
