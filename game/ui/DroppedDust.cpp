@@ -33,9 +33,9 @@ void keepGain(const eng::GameObject& dust, const char* field, int& gain, int fal
 }  // namespace
 
 void DroppedDust::awake() {
-  keepGain(gameObject(), "addMaxHp", addMaxHp, 10, kMostGain);
-  keepGain(gameObject(), "addSpeed", addSpeed, 1, kMostGain);
-  keepGain(gameObject(), "addJumpPower", addJumpPower, 1, kMostGain);
+  keepGain(gameObject(), "addMaxHp", addMaxHp, kMaxHpGain, kMostGain);
+  keepGain(gameObject(), "addSpeed", addSpeed, kSpeedGain, kMostGain);
+  keepGain(gameObject(), "addJumpPower", addJumpPower, kJumpPowerGain, kMostGain);
   if (!PlayerHealth_Status::MaxHp_isLimit()) open_.emplace_back(kHp);
   if (!PlayerMove_Status::speed_isMax()) open_.emplace_back(kSpeed);
   if (!PlayerMove_Status::jumpPower_isMax()) open_.emplace_back(kPower);

@@ -25,10 +25,11 @@ class DroppedDust : public eng::Component {
   static constexpr float kTalkDistance = 3;
   static constexpr float kLaunchSpeed = 3;  // the most of each velocity component at launch
   static constexpr int kMostGain = 1000;
+  static constexpr int kMaxHpGain = 10, kSpeedGain = 1, kJumpPowerGain = 1;  // the defaults
 
-  int addMaxHp = 10;
-  int addSpeed = 1;
-  int addJumpPower = 1;
+  int addMaxHp = kMaxHpGain;
+  int addSpeed = kSpeedGain;
+  int addJumpPower = kJumpPowerGain;
   AssetRef<Speech> speech;  // the captions for maximum health, speed, jump power, slot
   std::string balloonPrefab = "Balloon";
   std::string getParticle;  // made at the player on absorption
