@@ -2,7 +2,8 @@
 // same frame with the displays on screen (hud:1) and switched off (hud:0), without drawing
 // (drawn:0, as `--headless` runs) and drawing every frame in SDL's software renderer (drawn:1).
 // Health and resistances are still, as in most frames, so the displays write no text and lay
-// none out. hurt:1 changes the health every frame, the displays' worst case.
+// none out. hurt:1 changes the health every frame, the displays' worst case. The knight is kept
+// alive (health never 0) and each run is 3,000 frames, so every frame measured is a play frame.
 //   build/bench/bench_hud_bench
 #include <benchmark/benchmark.h>
 
@@ -28,10 +29,12 @@ void BM_PlayFrameWithDisplays(benchmark::State& state) {
   }
   displays->setActive(hud);
   int frame = 0;
+  const int full = game::PlayerHealth_Status::Max();
   for (auto _ : state) {
-    if (hurt) game::PlayerHealth_Status::Hp(50 + (++frame % 50));
+    game::PlayerHealth_Status::Hp(hurt ? 50 + (++frame % 50) : full);
     engine.step(0);
   }
+  if (engine.scene().name() != "inGame") state.SkipWithError("the play scene was left");
   state.SetLabel(hud ? "displays on" : "displays off");
 }
 BENCHMARK(BM_PlayFrameWithDisplays)
@@ -43,7 +46,7 @@ BENCHMARK(BM_PlayFrameWithDisplays)
     ->Args({1, 1, 0})
     ->Args({1, 1, 1})
     ->Unit(benchmark::kMicrosecond)
-    ->MinTime(2);
+    ->Iterations(3000);
 
 }  // namespace
 
