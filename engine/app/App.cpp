@@ -118,6 +118,8 @@ RendererConfig App::rendererConfig() const {
   rc.headless = options_.headless;
   rc.title = setup_.title;
   rc.fullscreen = options_.fullscreen;
+  rc.width = options_.width;
+  rc.height = options_.height;
   // A font other than the system's Japanese-capable face, named in the render settings.
   if (const Value* render = assets_.find("RenderSettings", "default")) {
     std::filesystem::path font = render->getString("font");

@@ -12,6 +12,10 @@
 namespace eng {
 namespace {
 
+// The sides a --size may ask for, in pixels.
+constexpr int kLeastSide = 16;
+constexpr int kMostSide = 8192;
+
 namespace fs = std::filesystem;
 
 // What a path flag names, checked before the game starts so a bad one is told at once.
@@ -78,6 +82,18 @@ const std::vector<Flag>& flags() {
          return o.fixedDt > 0;
        },
        "seconds, more than 0 and at most 1"},
+      {"--size", "WxH", "the window's or the offscreen frame's size in pixels (default 1280x720)",
+       [](AppOptions& o, const std::string& v) {
+         const std::size_t x = v.find('x');
+         if (x == std::string::npos) return false;
+         const std::optional<int> w = parseNumber<int>(v.substr(0, x), kLeastSide, kMostSide);
+         const std::optional<int> h = parseNumber<int>(v.substr(x + 1), kLeastSide, kMostSide);
+         if (!w || !h) return false;
+         o.width = *w;
+         o.height = *h;
+         return true;
+       },
+       "two whole numbers from 16 to 8192 joined by x, e.g. 1280x590"},
       switchFlag("--print-store", "print every file, key, type and value of the save store and exit",
                  &AppOptions::printStore),
       textFlag("--scene", "NAME", "open this scene instead of the boot scene (e.g. sandbox)", &AppOptions::scene),

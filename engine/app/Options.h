@@ -24,6 +24,7 @@ struct AppOptions {
   bool bot = false;  // the game's own player drives the input
   bool fullscreen = false;
   bool adverts = false;  // show the local test adverts (the advert schedule runs against them)
+  int width = 1280, height = 720;  // the window's (or the offscreen frame's) size in pixels
   bool help = false;
 };
 

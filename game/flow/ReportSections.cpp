@@ -10,6 +10,8 @@
 #include "game/items/TradeSystemStatus.h"
 #include "game/player/PlayerHealthStatus.h"
 #include "game/player/PlayerMove.h"
+#include "game/player/PlayerStyle.h"
+#include "game/player/WingUnit.h"
 #include "game/weapons/InventoryManager.h"
 
 namespace game {
@@ -79,6 +81,16 @@ Value killedSection(eng::Engine& engine) {
   return tally ? Value::integer(tally->killed) : Value{};
 }
 
+// The body style chosen and the wings the knight wears: their kind, whether they fly and the
+// flight time left.
+Value styleSection(eng::Engine& engine) {
+  const auto* wings = engine.findObjectOfType<WingUnit>();
+  return Value::object({{"body", Value::string(PlayerStyle::bodyStyle)},
+                        {"wing", wings && wings->wing ? Value::string(wings->wing.name()) : Value{}},
+                        {"wingState", Value::string(WingUnit::state)},
+                        {"flightTimeLeft", Value::real(wings ? wings->FlightTimeLeft() : 0)}});
+}
+
 }  // namespace
 
 void registerReportSections(eng::RunReport& report) {
@@ -90,6 +102,7 @@ void registerReportSections(eng::RunReport& report) {
   report.add("killed", killedSection);
   report.add("enemies", enemySection);
   report.add("signs", signSection);
+  report.add("style", styleSection);
 }
 
 }  // namespace game

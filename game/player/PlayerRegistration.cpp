@@ -5,6 +5,8 @@
 #include "game/player/Land.h"
 #include "game/player/PlayerMove.h"
 #include "game/player/PlayerStyle.h"
+#include "game/player/WingManager.h"
+#include "game/player/WingUnit.h"
 
 namespace game {
 
@@ -12,7 +14,9 @@ void registerPlayerComponents(eng::ComponentRegistry& registry) {
   registry.add<PlayerHealth>("PlayerHealth")
       .field("bodyPrefab", &PlayerHealth::bodyPrefab)
       .field("deathSound", &PlayerHealth::deathSound);
-  registry.add<PlayerStyle>("PlayerStyle");
+  registry.add<PlayerStyle>("PlayerStyle").field("StyleSet", &PlayerStyle::StyleSet);
+  registry.add<WingManager>("WingManager").field("wings", &WingManager::wings);
+  registry.add<WingUnit>("WingUnit").field("aniSp", &WingUnit::aniSp);
   registry.add<PlayerMove>("PlayerMove").field("rig2d", &PlayerMove::body).field("col2d", &PlayerMove::collider);
   registry.add<Land>("Land").field("pm", &Land::move);
   registry.add<Controlling>("Controlling")

@@ -1,11 +1,15 @@
 #include "engine/audio/ClipField.h"
 #include "game/core/Registration.h"
+#include "game/ui/DroppedDust.h"
+#include "game/ui/ElementUI.h"
 #include "game/ui/GameSetting.h"
+#include "game/ui/HealthBar.h"
 #include "game/ui/EraseProgressButton.h"
 #include "game/ui/OpenCloseOptionUI.h"
 #include "game/ui/OptionUI.h"
 #include "game/ui/SetTextByLanguage.h"
 #include "game/ui/SoundPlayer.h"
+#include "game/ui/StyleShop.h"
 #include "game/ui/TalkPopUp.h"
 #include "game/ui/TalkbyDistance.h"
 
@@ -57,6 +61,48 @@ void registerUiComponents(eng::ComponentRegistry& registry) {
   registry.add<TalkPopUp>("TalkPopUp")
       .field("balloonPrefab", &TalkPopUp::balloonPrefab)
       .field("popSound", &TalkPopUp::popSound);
+  registry.add<DroppedDust>("DroppedDust")
+      .field("addMaxHp", &DroppedDust::addMaxHp)
+      .field("addSpeed", &DroppedDust::addSpeed)
+      .field("addJumpPower", &DroppedDust::addJumpPower)
+      .field("speech", &DroppedDust::speech)
+      .field("balloonPrefab", &DroppedDust::balloonPrefab)
+      .field("getParticle", &DroppedDust::getParticle)
+      .field("r", &DroppedDust::r)
+      .field("gettingsound", &DroppedDust::gettingsound);
+  registry.add<HealthBar>("HealthBar")
+      .field("bar", &HealthBar::bar)
+      .field("maxtext", &HealthBar::maxtext)
+      .field("curtext", &HealthBar::curtext);
+  registry.add<Dispose>("Dispose");
+  registry.add<ElementUI>("ElementUI")
+      .field("waterText", &ElementUI::waterText)
+      .field("poisonText", &ElementUI::poisonText)
+      .field("thermalText", &ElementUI::thermalText)
+      .field("electricText", &ElementUI::electricText)
+      .field("curseText", &ElementUI::curseText)
+      .field("upSound", &ElementUI::upSound);
+  registry.add<ShopOpenClose>("ShopOpenClose").field("main", &ShopOpenClose::main).field("shop", &ShopOpenClose::shop);
+  registry.add<SelectProduct>("SelectProduct")
+      .field("product", &SelectProduct::product)
+      .field("PrevButton", &SelectProduct::PrevButton)
+      .field("NextButton", &SelectProduct::NextButton)
+      .field("ProductParent", &SelectProduct::ProductParent);
+  registry.add<ProductText>("ProductText")
+      .field("tmpro_title", &ProductText::tmpro_title)
+      .field("tmpro_discription", &ProductText::tmpro_discription)
+      .field("tmpro_price", &ProductText::tmpro_price)
+      .field("tmpro_buy", &ProductText::tmpro_buy)
+      .field("priceText", &ProductText::priceText)
+      .field("title", &ProductText::title)
+      .field("discription", &ProductText::discription)
+      .field("price", &ProductText::price)
+      .field("buy", &ProductText::buy);
+  registry.add<UseBodyProduct>("UseBodyProduct")
+      .field("tmpro_use", &UseBodyProduct::tmpro_use)
+      .field("bodystyle", &UseBodyProduct::bodystyle)
+      .field("use", &UseBodyProduct::use)
+      .field("nowusing", &UseBodyProduct::nowusing);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tools/artgen/Canvas.h"
+#include "tools/artgen/Digits.h"
 
 namespace artgen {
 namespace {
@@ -66,6 +67,27 @@ const Rows kButton = {
     "kuuUUUUUUUUUUuuk", ".kuuuuuuuuuuuuk.", "..kuuuuuuuuuuk..", "...kkkkkkkkkk...",
 };
 
+// The shop's browse buttons: a chevron pointing right (the left one is its mirror).
+const Rows kArrowRight = {
+    "................", "................", "....ww..........", "....www.........",
+    ".....www........", "......www.......", ".......www......", "........www.....",
+    "........www.....", ".......www......", "......www.......", ".....www........",
+    "....www.........", "....ww..........", "................", "................",
+};
+
+// The health bar's heart.
+const Rows kHeart = {
+    "................", "................", "...RRR....RRR...", "..RwwRR..RRRRR..",
+    ".RwwRRRRRRRRRRr.", ".RwRRRRRRRRRRRr.", ".RRRRRRRRRRRRRr.", ".RRRRRRRRRRRRrr.",
+    "..RRRRRRRRRRrr..", "...RRRRRRRRrr...", "....RRRRRRrr....", ".....RRRRrr.....",
+    "......RRrr......", ".......rr.......", "................", "................",
+};
+
+Rows mirrored(Rows rows) {
+  for (std::string& row : rows) row = std::string(row.rbegin(), row.rend());
+  return rows;
+}
+
 }  // namespace
 
 bool drawInterface(const std::filesystem::path& root) {
@@ -74,7 +96,9 @@ bool drawInterface(const std::filesystem::path& root) {
   return savePixelMap(kSpeaker, dir / "speaker.png", true) && savePixelMap(kNote, dir / "note.png", true) &&
          savePixelMap(kGear, dir / "gear.png", true) && savePixelMap(kCross, dir / "cross.png", true) &&
          savePixelMap(kRing, dir / "ring.png") && savePixelMap(kKnob, dir / "knob.png", true) &&
-         saveSlicedPixelMap(kButton, dir, "button", 5);
+         saveSlicedPixelMap(kButton, dir, "button", 5) && savePixelMap(kArrowRight, dir / "arrow_right.png", true) &&
+         savePixelMap(mirrored(kArrowRight), dir / "arrow_left.png", true) && savePixelMap(kHeart, dir / "heart.png", true) &&
+         saveDigits(dir, "hp_digits", 'w');
 }
 
 }  // namespace artgen

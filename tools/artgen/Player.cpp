@@ -153,7 +153,14 @@ struct WingPose {
   double arm, feather;  // bone angle, longest feather
 };
 
-void drawWing(Canvas& cell, WingPose pose, int dx, char body, char tip) {
+// A wing kind's colours: bone, near feathers and their tips, far feathers' tips.
+struct WingColours {
+  char bone, body, tip, farTip;
+};
+constexpr WingColours kReaper = {'K', 'v', 'V', 'v'};
+constexpr WingColours kEmber = {'r', 'R', 'o', 'R'};
+
+void drawWing(Canvas& cell, WingPose pose, int dx, char boneCode, char body, char tip) {
   constexpr double kBone = 8;
   constexpr int kFeathers = 5;
   const Step bone = towards(pose.arm);
@@ -163,23 +170,39 @@ void drawWing(Canvas& cell, WingPose pose, int dx, char body, char tip) {
     drawLine(cell, kRootX + dx + bone.dx * along, kRootY + bone.dy * along,
              pose.arm + back * (70 - 14.0 * i), pose.feather * (0.55 + 0.45 * (i + 1) / kFeathers), body, tip);
   }
-  drawLine(cell, kRootX + dx, kRootY, pose.arm, kBone, 'K', 'K');
+  drawLine(cell, kRootX + dx, kRootY, pose.arm, kBone, boneCode, boneCode);
 }
 
-Canvas wingPair(WingPose pose) {
+Canvas wingPair(WingPose pose, const WingColours& colours) {
   Canvas cell(kWingSize, kWingSize);
-  drawWing(cell, {pose.arm + 12, pose.feather - 1}, 2, 'K', 'v');  // the far wing, behind
-  drawWing(cell, pose, 0, 'v', 'V');
+  drawWing(cell, {pose.arm + 12, pose.feather - 1}, 2, colours.bone, 'K', colours.farTip);  // the far wing, behind
+  drawWing(cell, pose, 0, colours.bone, colours.body, colours.tip);
   return cell;
 }
 
-bool drawWings(const std::filesystem::path& dir) {
+bool drawWings(const std::filesystem::path& dir, const std::string& name, const WingColours& colours) {
   const std::vector<WingPose> fly = {{120, 9}, {160, 9}, {200, 8}, {160, 9}};
   const std::vector<WingPose> rest = {{215, 6}, {219, 6}};
-  SheetWriter sheet("wings", kWingSize, kWingSize, 4, 2, kWingPivot);
-  for (std::size_t f = 0; f < fly.size(); ++f) sheet.add("fly", 0, static_cast<int>(f), wingPair(fly[f]));
-  for (std::size_t f = 0; f < rest.size(); ++f) sheet.add("rest", 1, static_cast<int>(f), wingPair(rest[f]));
+  SheetWriter sheet(name, kWingSize, kWingSize, 4, 2, kWingPivot);
+  for (std::size_t f = 0; f < fly.size(); ++f) sheet.add("fly", 0, static_cast<int>(f), wingPair(fly[f], colours));
+  for (std::size_t f = 0; f < rest.size(); ++f) sheet.add("rest", 1, static_cast<int>(f), wingPair(rest[f], colours));
   return sheet.save(dir);
+}
+
+// The effect objects of two styles: a soft halo behind the knight (a glow) and a small spark
+// his trail of particles is made of.
+bool drawStyleEffects(const std::filesystem::path& dir) {
+  constexpr int kGlow = 32;
+  Canvas glow(kGlow, kGlow);
+  for (int y = 0; y < kGlow; ++y)
+    for (int x = 0; x < kGlow; ++x) {
+      const double d = std::hypot(x + 0.5 - kGlow / 2.0, (y + 0.5 - kGlow / 2.0) * 0.8) / (kGlow / 2.0);
+      if (d >= 1) continue;
+      const Rgba pale = paletteColour('Y');
+      glow.set(x, y, {pale.r, pale.g, pale.b, static_cast<std::uint8_t>(std::lround(150 * (1 - d) * (1 - d)))});
+    }
+  const Rows spark = {".i.", "iwi", ".i."};
+  return glow.savePng(dir / "style_glow.png") && savePixelMap(spark, dir / "style_spark.png");
 }
 
 }  // namespace
@@ -190,7 +213,15 @@ bool drawPlayer(const std::filesystem::path& root) {
   // Body1: gilded armour, a red tabard and a blue plume and cape.
   const Recolour gilded = {{'h', 'Y'}, {'G', 'y'}, {'g', 'o'}, {'C', 'R'}, {'c', 'r'},
                            {'R', 'c'}, {'r', 'u'}, {'n', 'b'}, {'y', 'w'}};
-  return drawBody(dir, "body0", {}) && drawBody(dir, "body1", gilded) && drawWings(dir);
+  // Body2: dark steel with a cyan visor and tabard and a violet cape (it trails sparks).
+  const Recolour shadow = {{'h', 'G'}, {'G', 'g'}, {'g', 'K'}, {'C', 'C'}, {'c', 'c'},
+                           {'R', 'v'}, {'r', 'u'}, {'w', 'i'}, {'i', 'C'}};
+  // Body3: white and gold paladin with a green tabard and a gold cape (it glows).
+  const Recolour paladin = {{'h', 'w'}, {'G', 'h'}, {'g', 'G'}, {'C', 'E'}, {'c', 'e'},
+                            {'R', 'y'}, {'r', 'o'}, {'n', 'y'}};
+  return drawBody(dir, "body0", {}) && drawBody(dir, "body1", gilded) && drawBody(dir, "body2", shadow) &&
+         drawBody(dir, "body3", paladin) && drawWings(dir, "wings", kReaper) && drawWings(dir, "wings_ember", kEmber) &&
+         drawStyleEffects(dir);
 }
 
 }  // namespace artgen

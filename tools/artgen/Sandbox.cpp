@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/artgen/Canvas.h"
+#include "tools/artgen/Digits.h"
 
 namespace artgen {
 namespace {
@@ -74,21 +75,6 @@ const Rows kBalloon = {
     "khwwwwwwwwwwwwhk", "khhwwwwwwwwwwhhk", ".khhhhhhhhhhhhk.", "..kkkkkkkkkkkk..",
 };
 
-// Digits 0-9, 5 × 7 each, in one sheet for inline "<sprite=N>" text.
-const std::vector<Rows> kDigits = {
-    {".www.", "w...w", "w..ww", "w.w.w", "ww..w", "w...w", ".www."},
-    {"..w..", ".ww..", "..w..", "..w..", "..w..", "..w..", ".www."},
-    {".www.", "w...w", "....w", "...w.", "..w..", ".w...", "wwwww"},
-    {".www.", "w...w", "....w", "..ww.", "....w", "w...w", ".www."},
-    {"...w.", "..ww.", ".w.w.", "w..w.", "wwwww", "...w.", "...w."},
-    {"wwwww", "w....", "wwww.", "....w", "....w", "w...w", ".www."},
-    {"..ww.", ".w...", "w....", "wwww.", "w...w", "w...w", ".www."},
-    {"wwwww", "....w", "...w.", "..w..", ".w...", ".w...", ".w..."},
-    {".www.", "w...w", "w...w", ".www.", "w...w", "w...w", ".www."},
-    {".www.", "w...w", "w...w", ".wwww", "....w", "...w.", ".ww.."},
-};
-
-
 Rows waterTile(bool surface) {
   Rows rows(16, std::string(16, 'C'));
   if (surface) {
@@ -98,20 +84,6 @@ Rows waterTile(bool surface) {
   for (int y = surface ? 8 : 0; y < 16; ++y) rows[static_cast<std::size_t>(y)] = std::string(16, 'c');
   if (!surface) rows[5] = "cccCcccccccCcccc";
   return rows;
-}
-
-bool saveDigits(const std::filesystem::path& dir) {
-  Canvas sheet(7 * 10, 9);
-  std::string frames;
-  for (int d = 0; d < 10; ++d) {
-    sheet.draw(d * 7 + 1, 1, kDigits[static_cast<std::size_t>(d)]);
-    frames += std::string(d ? ",\n" : "") + "    {\"name\": \"digit_" + std::to_string(d) + "\", \"x\": " +
-              std::to_string(d * 7) + ", \"y\": 0, \"w\": 7, \"h\": 9}";
-  }
-  sheet.outline(paletteColour('k'));
-  std::ofstream json(dir / "digits.json");
-  json << "{\n  \"pixelsPerUnit\": 16,\n  \"frames\": [\n" << frames << "\n  ]\n}\n";
-  return sheet.savePng(dir / "digits.png") && json.good();
 }
 
 }  // namespace
@@ -124,8 +96,8 @@ bool drawSandbox(const std::filesystem::path& root) {
             savePixelMap(waterTile(false), dir / "water_deep.png") && savePixelMap(kCrate, dir / "crate.png") &&
             savePixelMap(kBall, dir / "ball.png") && savePixelMap(kSword, dir / "sword.png") && savePixelMap(kGlow, dir / "glow.png") &&
             savePixelMap(kSpark, dir / "spark.png") && saveSlicedPixelMap(kPanel, dir, "panel", 5) &&
-            saveSlicedPixelMap(kBalloon, dir, "balloon", 5);
-  return ok && saveDigits(dir);
+             saveSlicedPixelMap(kBalloon, dir, "balloon", 5);
+  return ok && saveDigits(dir, "digits", 'w');
 }
 
 }  // namespace artgen

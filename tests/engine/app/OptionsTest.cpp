@@ -14,7 +14,7 @@ using namespace eng;
 TEST(OptionsTest, ReadsEveryFlag) {
   ParsedOptions p = parseOptions({"--headless", "--frames", "12", "--screenshot=out.png", "--data-dir", "d",
                                   "--seed", "7", "--fixed-dt", "0.02", "--scene", "sandbox", "--record", "r.txt",
-                                  "--input", "i.txt", "--fullscreen"});
+                                  "--input", "i.txt", "--fullscreen", "--size", "1024x768"});
   ASSERT_EQ(p.error, "");
   const AppOptions& o = p.options;
   EXPECT_TRUE(o.headless);
@@ -27,6 +27,8 @@ TEST(OptionsTest, ReadsEveryFlag) {
   EXPECT_EQ(o.record, "r.txt");
   EXPECT_EQ(o.input, "i.txt");
   EXPECT_TRUE(o.fullscreen);
+  EXPECT_EQ(o.width, 1024);
+  EXPECT_EQ(o.height, 768);
   EXPECT_TRUE(parseOptions({"--print-store"}).options.printStore);
   EXPECT_TRUE(parseOptions({"--help"}).options.help);
 }
@@ -42,7 +44,11 @@ TEST(OptionsTest, RejectsBadFlagsInOneLine) {
                                          {{"--frames", "0"}, "bad value for --frames"},
                                          {{"--seed", "x"}, "bad value for --seed"},
                                          {{"--fixed-dt", "0"}, "bad value for --fixed-dt"},
-                                         {{"--fixed-dt", "abc"}, "bad value for --fixed-dt"}}) {
+                                         {{"--fixed-dt", "abc"}, "bad value for --fixed-dt"},
+                                         {{"--size", "1280"}, "bad value for --size"},
+                                         {{"--size", "1280x0"}, "bad value for --size"},
+                                         {{"--size", "x590"}, "bad value for --size"},
+                                         {{"--size", "99999x590"}, "bad value for --size"}}) {
     std::string error = parseOptions(c.args).error;
     EXPECT_NE(error.find(c.error), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos);
@@ -84,7 +90,7 @@ TEST(OptionsTest, FilesAndFoldersThatCannotServeTheirFlagAreNamedUpFront) {
 TEST(OptionsTest, HelpListsEveryFlag) {
   std::string help = usageText("orbitknight");
   for (const char* flag : {"--headless", "--frames", "--screenshot", "--data-dir", "--seed", "--fixed-dt",
-                           "--print-store", "--scene", "--record", "--input", "--help"})
+                           "--print-store", "--scene", "--record", "--input", "--size", "--help"})
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }
 

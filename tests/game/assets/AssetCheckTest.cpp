@@ -20,6 +20,7 @@
 #include "game/ads/AdvertSettings.h"
 #include "game/flow/StageData.h"
 #include "game/items/TradeSet.h"
+#include "game/player/Wing.h"
 #include "game/player/animation/AnimationAssets.h"
 #include "game/ui/Speech.h"
 #include "game/weapons/WeaponData.h"
@@ -135,6 +136,8 @@ const std::map<std::string, ParseAsset>& assetKinds() {
       {"SpriteSet", parseSpriteSet},
       {"AnimationSet", parse<game::AnimationSet>},
       {"CharacterSet", parse<game::CharacterSet>},
+      {"Wing", parse<game::Wing>},
+      {"Wings", parse<game::Wings>},
       {"WeaponData", parseWeaponData},
       {"WeaponDataBase", parse<game::WeaponDataBase>},
       {"Speech", parse<game::Speech>},

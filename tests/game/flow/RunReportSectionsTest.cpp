@@ -25,6 +25,11 @@ TEST_F(FlowTest, TheRunReportDescribesTheStageAndThePlayer) {
   EXPECT_EQ(report.find("coins")->asInt(), 12);
   EXPECT_TRUE(report.find("equipment")->isArray());
   EXPECT_EQ(report.find("jewels")->getNumber("ruby", -1), 0);
+  const eng::Value& style = *report.find("style");
+  EXPECT_EQ(style.getString("body"), "Body0");
+  EXPECT_EQ(style.getString("wing"), "Reaper's Wing");
+  EXPECT_EQ(style.getString("wingState"), "Rest");
+  EXPECT_FLOAT_EQ(style.getNumber("flightTimeLeft"), 3) << "refilled while standing";
 
   engine().destroy(engine().findWithTag("Player"));
   game.step();

@@ -162,7 +162,7 @@ TEST_F(FlowTest, StartingTheGameFadesOutForOneSecondThenOpensThePlayScene) {
   open("Start");
   const double begin = engine().time().time();
   const float standing = engine().findWithTag("Player")->position().y;
-  game.tap(screenRect(*findPath("Canvas/StartButton")).center());
+  game.tap(screenRect(*findPath("Canvas/Main/StartButton")).center());
   game.step(10);
   EXPECT_NEAR(engine().findWithTag("Player")->position().y, standing, 0.01f) << "the tap is the button's, not a jump";
   ASSERT_TRUE(game.stepUntil([this] { return sceneName() == "inGame"; }, 120));
@@ -221,7 +221,7 @@ TEST_F(FlowTest, StartTappedDuringTheHubsFadeInDarkensFromWhereTheFadeStood) {
   game::StageManager& m = manager();
   ASSERT_TRUE(game.stepUntil([&] { return m.fadepanel->color.a < 0.6f; }, 120)) << "the hub fades in";
   float previous = m.fadepanel->color.a;
-  clickOn("Canvas/StartButton");
+  clickOn("Canvas/Main/StartButton");
   while (sceneName() == "Start" && engine().time().time() < 5) {
     ASSERT_TRUE(m.fadepanel->gameObject().activeSelf()) << "the panel stays up until the play scene opens";
     EXPECT_GE(m.fadepanel->color.a, previous - 1e-4f) << "no flash of the bright hub at " << engine().time().time();
@@ -235,7 +235,7 @@ TEST_F(FlowTest, StartTappedDuringTheHubsFadeInDarkensFromWhereTheFadeStood) {
 TEST_F(FlowTest, TheHubsStartButtonLeavesTheKnightInSight) {
   open("Start");
   eng::GameObject* knight = engine().findWithTag("Player")->findChild("Sprite");
-  const eng::Rect button = screenRect(*findPath("Canvas/StartButton"));
+  const eng::Rect button = screenRect(*findPath("Canvas/Main/StartButton"));
   const eng::Renderer& renderer = *engine().get<eng::Renderer>();
   float walked = 0;
   for (const char* key : {"D", "A"}) {  // across the village and back

@@ -30,7 +30,8 @@ class PlayerArtTest : public AnimationFixture {
   }
   /// Every look of the player and its wings with the states its code asks for.
   std::vector<std::pair<const AnimationSet*, const std::vector<std::string>*>> looks() {
-    return {{&look("Body0"), &kPlayerStates}, {&look("Body1"), &kPlayerStates}, {&look("ReapersWing"), &kWingStates}};
+    return {{&look("Body0"), &kPlayerStates}, {&look("Body1"), &kPlayerStates}, {&look("Body2"), &kPlayerStates},
+            {&look("Body3"), &kPlayerStates}, {&look("ReapersWing"), &kWingStates}, {&look("EmberWing"), &kWingStates}};
   }
   Uint32 pixel(eng::SpriteId id, int x, int y) {
     const eng::SpriteFrame& f = sprites().frame(id);
@@ -42,12 +43,12 @@ class PlayerArtTest : public AnimationFixture {
   AnimationSet empty_;
 };
 
-TEST_F(PlayerArtTest, BodyStylesListBothLooksWithEveryPlayerState) {
+TEST_F(PlayerArtTest, BodyStylesListEveryLookWithEveryPlayerState) {
   const game::CharacterSet* styles = AssetRef<game::CharacterSet>::find(assets(), "BodyStyles");
   ASSERT_NE(styles, nullptr);
-  ASSERT_EQ(styles->character.size(), 2u);
-  EXPECT_EQ(styles->character[0].name(), "Body0") << "the default style first";
-  EXPECT_EQ(styles->character[1].name(), "Body1");
+  ASSERT_EQ(styles->character.size(), 4u);
+  for (std::size_t i = 0; i < styles->character.size(); ++i)
+    EXPECT_EQ(styles->character[i].name(), "Body" + std::to_string(i)) << "the default style first";
   for (auto [set, states] : looks()) {
     for (const std::string& state : *states) EXPECT_NE(set->find(state), nullptr) << set->name << " " << state;
     EXPECT_EQ(set->first().name, (*states)[0] == "Stand_R" ? "Stand_R" : "Rest_R") << set->name;
