@@ -1,6 +1,7 @@
 #include "tests/support/Files.h"
 
 #include <fstream>
+#include <string>
 #include <iterator>
 
 namespace eng::testing {
@@ -15,6 +16,14 @@ std::filesystem::path writeFile(const std::filesystem::path& file, const std::st
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
   return file;
+}
+
+double recordingFlag(const std::filesystem::path& recording, const std::string& flag) {
+  std::ifstream in(recording);
+  std::string header;
+  std::getline(in, header);
+  const auto at = header.find(flag + " ");
+  return at == std::string::npos ? 0 : std::stod(header.substr(at + flag.size() + 1));
 }
 
 }  // namespace eng::testing

@@ -10,7 +10,10 @@ it may go down to pass under a wall). Every third segment the developer chord is
 frames and X hurts the nearest enemy, so the signs that wait for their targets open sooner.
 Headless runs take a fraction of a second, so a whole run is found in a few minutes.
 
-    python3 tools/fullrun/search.py build/orbitknight tests/game/flow/runs/full-run.txt
+    python3 tools/fullrun/search.py build/orbitknight /tmp/full-run.txt
+
+(Its time grows with the square of the run's length: the whole game's run is the bot's, written by
+tools/bot/record-full-run.sh.)
 
 With --weapons-only the chord is never held: the weapons alone clear the way, and the search
 stops at the first exit sign used.

@@ -17,21 +17,14 @@ namespace {
 
 constexpr const char* kRun = "tests/runs/bot-full-run.txt";
 constexpr const char* kReport = "tests/runs/bot-full-run.json";
-constexpr int kStages = 3;  // the play stages of the run
-
-/// The number after a flag in the recording's first line.
-double flagValue(const std::string& header, const std::string& flag) {
-  const auto at = header.find(flag + " ");
-  return at == std::string::npos ? 0 : std::stod(header.substr(at + flag.size() + 1));
-}
+constexpr int kStages = 10;  // the play stages of the run
 
 TEST(BotFullRunTest, TheRecordingEndsOnTheBotsRunReport) {
-  const std::string recording = eng::testing::readFile(kRun);
-  const std::string header = recording.substr(0, recording.find('\n'));
-  const auto frames = static_cast<int>(flagValue(header, "--frames"));
+  using eng::testing::recordingFlag;
+  const auto frames = static_cast<int>(recordingFlag(kRun, "--frames"));
   ASSERT_GT(frames, 0) << "no --frames in the first line of " << kRun;
-  eng::testing::TestGame game({.seed = static_cast<std::uint64_t>(flagValue(header, "--seed")),
-                               .frameTime = flagValue(header, "--fixed-dt"),
+  eng::testing::TestGame game({.seed = static_cast<std::uint64_t>(recordingFlag(kRun, "--seed")),
+                               .frameTime = recordingFlag(kRun, "--fixed-dt"),
                                .scene = "Boot",
                                .input = kRun});
   game.step(frames - 1);  // the harness stepped the first frame

@@ -1,21 +1,23 @@
-// A whole run played from a recorded input file (tests/game/flow/runs/full-run.txt, written by
-// tools/fullrun/search.py): the hub's Start button, every play stage to its exit sign, the
-// development key (behind the developer chord) hurting the enemies the waiting signs guard, and the
-// last sign back to the hub. The store is read every frame: "LastLoadedStage" and the saved records
+// A whole run played from a recorded input file: the bot's run (tests/runs/bot-full-run.txt,
+// written by tools/bot/record-full-run.sh) from the hub's Start button through every play stage
+// and back to the hub. The store is read every frame: "LastLoadedStage" and the saved records
 // change only at the stage loads, as the save table says. Two more recordings never hold the chord:
 // in first-stage-by-weapons.txt the gift weapon and what the knight picks up on the way clear the
-// first stage, in first-stage-by-bow-and-gun.txt a bow and a gun he starts with do.
+// first stage, in first-stage-by-bow-and-gun.txt a bow and a gun he starts with do (written by
+// tools/fullrun/search.py).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/store/Store.h"
 #include "game/core/Vocabulary.h"
 #include "game/flow/StageManager.h"
+#include "tests/support/Files.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -43,17 +45,8 @@ std::ostream& operator<<(std::ostream& out, const Saved& s) {
   return out << s.scene << " stage " << s.stage << " maxHp " << s.maxHp << " coins " << s.coins;
 }
 
-constexpr const char* kFullRun = "tests/game/flow/runs/full-run.txt";
+constexpr const char* kFullRun = "tests/runs/bot-full-run.txt";
 constexpr int kPlayStages = 10;
-
-/// The frame of the recording's last input line.
-int lastFrame(const std::string& recording) {
-  std::ifstream lines(recording);
-  int last = 0;
-  for (std::string line; std::getline(lines, line);)
-    if (!line.empty() && line[0] != '#') last = std::max(last, std::stoi(line));
-  return last;
-}
 
 /// The player's maximum health in memory, as the run report reads it.
 int liveMaxHp(eng::testing::TestGame& game) {
@@ -62,31 +55,46 @@ int liveMaxHp(eng::testing::TestGame& game) {
 }
 
 TEST(FullRunTest, ARecordedRunGoesFromTheHubThroughEveryStageAndBackSavingAtEachStageLoad) {
-  eng::testing::TestGame game({.seed = 3, .frameTime = 0.016666, .scene = "Boot", .input = kFullRun});
+  using eng::testing::recordingFlag;
+  eng::testing::TestGame game({.seed = static_cast<std::uint64_t>(recordingFlag(kFullRun, "--seed")),
+                               .frameTime = recordingFlag(kFullRun, "--fixed-dt"),
+                               .scene = "Boot",
+                               .input = kFullRun});
   eng::Engine& engine = game.engine();
   std::vector<Saved> moments{savedNow(engine)};
-  int liveMaxHpBeforeSecondLoad = -1;
-  const int frames = lastFrame(kFullRun) + 600;  // the last sign's fade home
-  for (int frame = 0; frame < frames; ++frame) {
+  bool liveAheadOfStore = false;  // a maximum raised in play, not yet saved
+  const int frames = static_cast<int>(recordingFlag(kFullRun, "--frames"));
+  ASSERT_GT(frames, 0) << "no --frames in the first line of " << kFullRun;
+  for (int frame = 1; frame < frames; ++frame) {  // the harness stepped the first frame
     game.step();
     const Saved now = savedNow(engine);
-    if (now.stage == 0) liveMaxHpBeforeSecondLoad = liveMaxHp(game);
-    if (!(now == moments.back())) moments.push_back(now);
+    const Saved& last = moments.back();
+    if (now.stage >= 0 && frame % 30 == 0 && liveMaxHp(game) > now.maxHp) liveAheadOfStore = true;
+    if (now.scene == last.scene && now.stage == last.stage) {
+      EXPECT_EQ(now, last) << "at frame " << frame << ": the store changed between two stage loads";
+      continue;
+    }
+    moments.push_back(now);
   }
 
-  // The first start saves nothing of the run; the first play stage saves the defaults; the chord's
-  // maximum stats and coins reach the store only at the next stage load; the return to the hub
-  // forgets the stage and keeps what was won.
-  std::vector<Saved> expected = {{"Boot", -1, -1, -1}, {"Start", -1, -1, -1}, {"inGame", -1, -1, -1}, {"inGame", 0, 100, 0}};
-  for (int stage = 1; stage < kPlayStages; ++stage) expected.push_back({"inGame", stage, 300, 99999999});
-  expected.push_back({"Start", -1, 300, 99999999});
-  EXPECT_EQ(moments, expected);
-  EXPECT_EQ(liveMaxHpBeforeSecondLoad, 300) << "the chord raised the live maximum while the store kept 100";
+  // The scenes and the stage saved at each load, in order: nothing of the run before the first
+  // play stage, then each stage once, then the hub, which forgets the stage.
+  std::vector<std::pair<std::string, int>> stages;
+  for (const Saved& m : moments) stages.emplace_back(m.scene, m.stage);
+  std::vector<std::pair<std::string, int>> expected = {{"Boot", -1}, {"Start", -1}, {"inGame", -1}};
+  for (int stage = 0; stage < kPlayStages; ++stage) expected.emplace_back("inGame", stage);
+  expected.emplace_back("Start", -1);
+  EXPECT_EQ(stages, expected);
+  EXPECT_EQ(moments[3].maxHp, 100) << "the first play stage saves the defaults";
+  EXPECT_EQ(moments[3].coins, 0);
+  EXPECT_TRUE(liveAheadOfStore) << "dust raised the live maximum while the store kept the last load's";
 
+  // Back in the hub, what was won is kept.
   const eng::Value report = game.app().report().build(engine);
   EXPECT_EQ(report.find("scene")->asString(), "Start");
+  EXPECT_EQ(moments.back().coins, report.find("coins")->asInt());
+  EXPECT_EQ(moments.back().maxHp, report.find("player")->getNumber("maxHp", -1));
   const eng::Value& signs = *report.find("signs");
-  EXPECT_EQ(signs.getNumber("shown", 0), kPlayStages);
   EXPECT_EQ(signs.getNumber("used", 0), kPlayStages);
   EXPECT_GE(report.find("killed")->asInt(), 2 * kPlayStages) << "each stage's sign waits for two enemies at least";
   EXPECT_TRUE(report.find("player")->find("alive")->asBool());
