@@ -3,6 +3,7 @@
 // plays a sound, which a case then spoils in one way.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/support/Files.h"
 #include "tests/support/TempDir.h"
@@ -35,5 +36,12 @@ class ContentFixture {
  private:
   eng::testing::TempDir folder_{"content-test"};
 };
+
+/// The lines one under another, for a failure message that shows them all.
+inline std::string joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) out += line + "\n";
+  return out;
+}
 
 }  // namespace content::testing

@@ -12,12 +12,7 @@ namespace {
 using content::Problem;
 using content::Report;
 using content::testing::ContentFixture;
-
-std::string joined(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& line : lines) out += line + "\n";
-  return out;
-}
+using content::testing::joined;
 
 std::filesystem::path fontOrSkip() { return content::gameFont("assets"); }
 
