@@ -2,9 +2,9 @@
 // written by tools/bot/record-full-run.sh) from the hub's Start button through every play stage
 // and back to the hub. The store is read every frame: "LastLoadedStage" and the saved records
 // change only at the stage loads, as the save table says. Two more recordings never hold the chord:
-// in first-stage-by-weapons.txt the gift weapon and what the knight picks up on the way clear the
-// first stage, in first-stage-by-bow-and-gun.txt a bow and a gun he starts with do (written by
-// tools/fullrun/search.py).
+// in first-stage-by-weapons.txt (the bot's, with --record) the gift weapon and what the knight
+// picks up on the way clear the first stage, in first-stage-by-bow-and-gun.txt (written by
+// tools/fullrun/search.py) a bow and a gun he starts with do.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -140,7 +140,7 @@ void expectClearedByWeapons(const FirstStage& run) {
 }
 
 TEST(FullRunTest, TheGiftWeaponAndThePickupsClearTheFirstStageWithoutTheDevelopmentKeys) {
-  const FirstStage run = playFirstStage("tests/game/flow/runs/first-stage-by-weapons.txt", 5, {});
+  const FirstStage run = playFirstStage("tests/game/flow/runs/first-stage-by-weapons.txt", 26, {});
   expectClearedByWeapons(run);
   const std::vector<std::string> gifts = {"Bronze Sword", "Electric Knife", "Hand Axe", "Morning Star"};
   EXPECT_NE(std::find(gifts.begin(), gifts.end(), run.firstWeapon), gifts.end()) << "first held: " << run.firstWeapon;
