@@ -31,7 +31,12 @@ Atlas::Page::~Page() {
 }
 
 Atlas::Atlas(SDL_Renderer* renderer, int pageSize) : renderer_(renderer), pageSize_(pageSize) {}
-Atlas::~Atlas() = default;
+Atlas::~Atlas() { releaseRetired(); }
+
+void Atlas::releaseRetired() {
+  for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
+  retired_.clear();
+}
 
 Atlas::Page& Atlas::newPage(int size) {
   auto page = std::make_unique<Page>();
@@ -58,6 +63,7 @@ void Atlas::makeTexture(Page& page) {
 int Atlas::largestFittingSide() const { return pageSize_ - 2 * kPadding; }
 
 void Atlas::rebind(SDL_Renderer* renderer) {
+  releaseRetired();
   renderer_ = renderer;
   for (auto& page : pages_) makeTexture(*page);
 }
@@ -80,6 +86,8 @@ bool Atlas::grow(Page& page, int size) {
   SDL_FreeSurface(old);
   page.pixels = larger;
   page.packer.grow(size);
+  if (page.texture != nullptr) retired_.push_back(page.texture);
+  page.texture = nullptr;
   makeTexture(page);
   page.dirty = used;  // the new part is blank
   return true;

@@ -43,6 +43,10 @@ class Atlas {
   }
   /// Forgets everything on one page (its slots become invalid).
   void clearPage(int page);
+  /// Frees the textures of pages that grew since the last call. A page that grows makes a new
+  /// texture, but rectangles queued earlier in the frame still name the old one: it lives on
+  /// until the frame has been drawn.
+  void releaseRetired();
 
  private:
   struct Page {
@@ -63,6 +67,7 @@ class Atlas {
   SDL_Renderer* renderer_;
   int pageSize_;
   std::vector<std::unique_ptr<Page>> pages_;
+  std::vector<SDL_Texture*> retired_;
 };
 
 /// A new blank RGBA32 surface (the pixel format every atlas and effect uses).

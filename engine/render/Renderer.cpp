@@ -157,6 +157,14 @@ void Renderer::drawFrame() {
   SDL_RenderClear(renderer_);
   drawWorld(view());
   drawScreenInterface();
+  releaseGrownTextures();
+}
+
+// Pages that grew during the frame kept their old textures for what was queued before.
+void Renderer::releaseGrownTextures() {
+  sprites_->atlas().releaseRetired();
+  if (text_) text_->atlas().releaseRetired();
+  outlines_->atlas().releaseRetired();
 }
 
 void Renderer::drawWorld(const View& view) {

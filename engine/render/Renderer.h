@@ -95,6 +95,7 @@ class Renderer : public System {
   void drawScreenInterface();
   void compactDrawables();
   void rebindTextures();
+  void releaseGrownTextures();
 
   Engine& engine_;
   RendererConfig config_;

@@ -108,6 +108,24 @@ TEST_F(Text, WorldTextDrawsTintedAndIsRenderedOncePerString) {
   EXPECT_NEAR(size.x, 6, 0.5);
 }
 
+// A line drawn late in a frame can grow the atlas page under the lines queued before it.
+TEST_F(Text, ALineThatGrowsTheAtlasPageMidFrameLeavesTheEarlierLinesDrawn) {
+  ASSERT_NE(renderer().text(), nullptr);
+  auto labelAt = [&](Vec2 at, float size, Color color) {
+    GameObject* o = engine_.createObject("label");
+    o->setPosition(at);
+    auto* label = o->addComponent<TextMesh>();
+    label->text = "■■■";
+    label->size = size;
+    label->color = color;
+  };
+  labelAt({-5, 3}, 1, {1, 1, 0, 1});
+  labelAt({0, -3}, 6, {0, 1, 1, 1});  // three 96-pixel squares: wider than a first page
+  frame();
+  EXPECT_COLOR(pixelAtWorld({-5, 3.05f}), (SDL_Color{255, 255, 0, 255}));
+  EXPECT_COLOR(pixelAtWorld({0, -3}), (SDL_Color{0, 255, 255, 255}));
+}
+
 TEST(TextWithoutFont, MissingFontLogsAndDrawsNothing) {
   log::Capture capture;
   Engine engine;
