@@ -137,7 +137,9 @@ void registerScreenInterface(ComponentRegistry& registry) {
       .field("color", &UIText::color)
       .field("alignment", &UIText::alignment)
       .field("wrap", &UIText::wrap)
-      .field("spriteAsset", &UIText::spriteAsset);
+      .field("spriteAsset", &UIText::spriteAsset)
+      .field("shadowColor", &UIText::shadowColor)
+      .field("shadowOffset", &UIText::shadowOffset);
 }
 
 }  // namespace

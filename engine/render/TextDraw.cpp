@@ -29,7 +29,7 @@ void emitInlineSprite(RenderContext& ctx, SortKey key, const Placement& at, cons
   float u = style.unitsPerPixel;
   TexturedRect r{ctx.sprites.atlas().texture(f.page), page.w, page.h, f.rect,
                  {origin.x + s.x * u, origin.y - s.height * u, s.width * u, s.height * u}};
-  emitRect(ctx, key, at, r, {1, 1, 1, style.color.a});
+  emitRect(ctx, key, at, r, style.tintSprites ? style.color : Color{1, 1, 1, style.color.a});
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ struct TextBlockStyle {
   float unitsPerPixel = 1;    // local units of one layout pixel
   Color color = Color::white();
   const std::vector<SpriteId>* inlineSprites = nullptr;  // the sheet <sprite=N> indexes
+  bool tintSprites = false;  // inline sprites take the colour too (a shadow), not only its alpha
 };
 
 void emitTextBlock(RenderContext& ctx, SortKey key, const Placement& at, const TextLayout& layout,

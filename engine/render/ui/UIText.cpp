@@ -18,6 +18,14 @@ void UIText::drawUI(UIDrawContext& ctx) {
   style.color = color;
   style.inlineSprites = sheet;
   Placement at{{ctx.rect.x + ctx.rect.w * px, ctx.rect.y + ctx.rect.h * 0.5f}, 0, {1, 1}};
+  if (shadowColor.a > 0) {
+    TextBlockStyle shade = style;
+    shade.color = {shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * color.a};
+    shade.tintSprites = true;
+    Placement below = at;
+    below.position += Vec2{1, -1} * (shadowOffset * ctx.scale);
+    emitTextBlock(rc, {}, below, layout, shade);
+  }
   emitTextBlock(rc, {}, at, layout, style);
 }
 

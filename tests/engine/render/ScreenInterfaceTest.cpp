@@ -153,5 +153,27 @@ TEST_F(ScreenInterface, LabelDrawsDigitSpritesInline) {
   EXPECT_COLOR(pixel(int(w * 2.5f), 50), (SDL_Color{0, 0, 0, 255}));
 }
 
+// The shadow repeats text and inline sprites (as silhouettes in its colour) down and right.
+TEST_F(ScreenInterface, ALabelsShadowLiesBelowAndRightOfItAndIsOffByDefault) {
+  ASSERT_NE(renderer().text(), nullptr);
+  std::vector<SpriteId> digits{addSolid("white digit", 8, 16, kWhite)};
+  sprites().defineSheet("ui/white", digits);
+  GameObject* o = element("hp", {0, 0}, {0, 0}, {0, 0}, {400, 100});
+  auto* label = o->addComponent<UIText>();
+  label->spriteAsset = "ui/white";
+  label->size = 80;
+  label->text = "<sprite=0>";
+  frame();
+  const TextLayout& l = renderer().text()->layout(label->text, 80, 0, sheetAspect(sprites(), &digits), "ui/white");
+  const int width = static_cast<int>(l.lines[0].sprites[0].width);
+  EXPECT_COLOR(pixel(width + 5, 50), (SDL_Color{0, 0, 0, 255}));
+  label->shadowColor = {1, 0, 0, 1};
+  label->shadowOffset = 10;
+  frame();
+  EXPECT_COLOR(pixel(width / 2, 50), kWhite);
+  EXPECT_COLOR(pixel(width + 5, 50), kRed);
+  EXPECT_COLOR(pixel(5, 50), kWhite);  // nothing of the shadow shows above or left of the text
+}
+
 }  // namespace
 }  // namespace eng::testing
