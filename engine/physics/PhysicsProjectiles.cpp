@@ -168,8 +168,9 @@ void PhysicsWorld::findOverlaps(Rigidbody& rb, bool projectilesMeet) {
         auto* q = static_cast<Collider::Proxy*>(handTree_.GetUserData(id));
         Collider* other = q->collider;
         Rigidbody* otherBody = other->owner_;
-        // Each pair of hand-moved bodies is tested once, from the body at the lower address.
-        if (otherBody == &rb || std::less<>()(otherBody, &rb)) return true;
+        // Each pair of hand-moved bodies is tested once, from the body earlier in the list: an
+        // order by address would change from run to run and with it the order of the events.
+        if (otherBody == &rb || otherBody->listIndex_ < rb.listIndex_) return true;
         const ColliderShape& theirs = other->shapes_[static_cast<std::size_t>(q->shape)];
         int otherLayer = layerOf(*other, theirs);
         if (!(mask & layerBit(otherLayer)) || isTouching(rb, *own, *other) || isIgnoringCollision(*own, *other))

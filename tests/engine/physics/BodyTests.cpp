@@ -236,6 +236,48 @@ TEST_F(Projectiles, ShotDestroyedOnHitEndsItsContacts) {
   EXPECT_EQ(boxLog->calls, (std::vector<std::string>{"triggerEnter shot", "triggerExit shot"}));
 }
 
+/// Notes each trigger it enters into one list shared by every shot.
+class EntryOrder : public Component {
+ public:
+  std::vector<std::string>* entries = nullptr;
+  void onTriggerEnter(Collider& other) override { entries->push_back(gameObject().name() + ">" + other.gameObject().name()); }
+};
+
+// Where two hand-moved shots meet, the order of the calls follows the order the shots were made
+// in, never the memory they happen to occupy (which changes from run to run, and a recorded run
+// would then replay differently). The second shots take the memory of solid bodies freed in
+// between, some below their partner and some above.
+TEST_F(Projectiles, ShotsMeetingEachOtherAreCalledInTheOrderTheyWereMade) {
+  world->setGravity({0, 0});
+  world->setLayersCollide(9, 9, true);
+  std::vector<std::string> entries;
+  auto shot = [&](const std::string& name, float x) {
+    Rigidbody* rb = body(name, {x, 0}, 9);
+    withCollider<CircleCollider>(rb, true)->setRadius(0.3f);
+    rb->gameObject().addComponent<EntryOrder>()->entries = &entries;
+    return rb;
+  };
+  constexpr int kPairs = 24;
+  std::vector<GameObject*> spacers;
+  for (int i = 0; i < kPairs; ++i) {
+    shot("a" + std::to_string(i), 3.0f * i);
+    Rigidbody* spacer = body("spacer" + std::to_string(i), {3.0f * i, 100});  // solid: not moved by hand
+    withCollider<CircleCollider>(spacer);
+    spacers.push_back(&spacer->gameObject());
+  }
+  for (std::size_t i = 0; i < spacers.size(); i += 2) engine.destroy(spacers[i]);
+  step();
+  for (int i = 0; i < kPairs; ++i) shot("b" + std::to_string(i), 3.0f * i);
+  entries.clear();
+  step(2);
+  std::vector<std::string> expected;
+  for (int i = 0; i < kPairs; ++i) {
+    expected.push_back("a" + std::to_string(i) + ">b" + std::to_string(i));
+    expected.push_back("b" + std::to_string(i) + ">a" + std::to_string(i));
+  }
+  EXPECT_EQ(entries, expected);
+}
+
 TEST_F(Projectiles, BecomeBox2DBodiesWhenGivenASolidCollider) {
   Rigidbody* rb = body("shot", {0, 0}, 9);
   auto* circle = withCollider<CircleCollider>(rb, true);
