@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr std::size_t kMostFrames = 20000;
-constexpr int kStages = 3;  // signs used when the run is back in the hub
+constexpr std::size_t kMostFrames = 36000;  // 600 s: seed 45's whole run takes about 421 s
+constexpr int kStages = 10;  // signs used when the run is back in the hub: every stage
 constexpr int kLoadFrames = 5;  // frames after a scene or stage change that count as its loading
 
 /// The scene and the stage shown: a change means the frame loaded one.

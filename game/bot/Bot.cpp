@@ -1,5 +1,7 @@
 #include "game/bot/Bot.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <sstream>
 
@@ -12,6 +14,7 @@
 #include "game/bot/Senses.h"
 #include "game/core/Registration.h"
 #include "game/core/Vocabulary.h"
+#include "game/flow/SignFunction.h"
 #include "game/flow/StageManager.h"
 #include "game/items/TradeSystemStatus.h"
 #include "game/player/PlayerHealthStatus.h"
@@ -124,8 +127,18 @@ void Bot::Steer(eng::GameObject& knight, const Needs& needs) {
   const double now = engine_.time().time();
   Goal goal = goals_.choose(engine_, knight.position(), needs, now);
   Surroundings around = sense(*physics, {knight.position(), body ? body->velocity() : eng::Vec2{}});
-  Intent intent = goal.kind == GoalKind::None ? Intent{} : pilot_.steer(around, goal.target, now);
+  Intent intent = goal.kind == GoalKind::None ? Intent{} : pilot_.steer(around, Heading(knight, goal, now), now);
   fingers_.apply(input, intent, rests_);
+}
+
+Target Bot::Heading(const eng::GameObject& knight, const Goal& goal, double now) {
+  constexpr float kWaypointReach = 0.4f;
+  const eng::Vec2 at = knight.position();
+  const std::optional<eng::Vec2> next = routes_.next({at.x, at.y - Routes::kMiddle}, goal.target.at);
+  const eng::Vec2 offset = goal.target.at - at;
+  const float straight = std::sqrt(offset.x * offset.x + offset.y * offset.y);
+  if (!stall_.routing(goal.object.get(), straight, routes_.left(), now) || !next) return goal.target;
+  return {*next, kWaypointReach};
 }
 
 void Bot::NoteStage() {
@@ -136,10 +149,12 @@ void Bot::NoteStage() {
   stageFrames_ = 0;
   pilot_.reset();
   goals_.forget();
+  stall_.reset();
 }
 
 void Bot::Survey() {
   goals_.survey(engine_);
+  SurveyTerrain();
   shopper_.survey(engine_);
   rests_ = RestingPoints();
   LogStage();
@@ -153,6 +168,21 @@ void Bot::LogStage() const {
   eng::log::info("bot: stage ", stage_, " variant ", variant_, " at ", engine_.time().time(), " s: coins ",
                  TradeSystem_Status::coin(), ", hp ", PlayerHealth_Status::Hp(), "/", PlayerHealth_Status::Max(),
                  ", deaths ", deaths_, ", weapons [", weapons.str(), "]");
+}
+
+void Bot::SurveyTerrain() {
+  // The map reaches from behind the knight's start to beyond the furthest exit sign.
+  constexpr eng::Vec2 kBehind{24, 30}, kBeyond{24, 40};
+  const eng::GameObject* knight = engine_.findWithTag(Tags::Player);
+  eng::PhysicsWorld* physics = engine_.get<eng::PhysicsWorld>();
+  if (!knight || !physics) return;
+  eng::Vec2 low = knight->position(), high = knight->position();
+  for (const SignFunction* sign : engine_.findObjectsOfType<SignFunction>()) {
+    const eng::Vec2 at = sign->gameObject().position();
+    low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+    high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+  }
+  routes_.survey(*physics, low - kBehind, high + kBeyond);
 }
 
 Rests Bot::RestingPoints() const {

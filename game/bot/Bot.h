@@ -12,6 +12,7 @@
 #include "game/bot/Fingers.h"
 #include "game/bot/Goals.h"
 #include "game/bot/Pilot.h"
+#include "game/bot/Routes.h"
 #include "game/bot/Shopper.h"
 
 namespace game::bot {
@@ -35,6 +36,10 @@ class Bot : public eng::System {
   void NoteStage();
   /// The stage placed: its signs, traders and where the fingers rest.
   void Survey();
+  /// The terrain map for routes, from behind the knight to beyond the exit signs.
+  void SurveyTerrain();
+  /// The goal itself, or the next place on the route to it when going straight gets nowhere.
+  Target Heading(const eng::GameObject& knight, const Goal& goal, double now);
   void LogStage() const;
   Rests RestingPoints() const;
 
@@ -43,6 +48,8 @@ class Bot : public eng::System {
   Pilot pilot_;
   Goals goals_;
   Shopper shopper_;
+  Routes routes_;
+  Stall stall_;
   Rests rests_;
   int sceneFrames_ = 0;
   int stageFrames_ = 0;

@@ -66,8 +66,12 @@ bool Pilot::WantsJump(const Surroundings& around, const Target& target, int dire
   const eng::Vec2 offset = target.at - around.knight;
   const bool below = offset.y < -kLevel;
   const Side& ahead = direction > 0 ? around.right : around.left;
-  // Swim up, unless diving to the goal or under a wall that hangs into the water.
-  if (around.inWater) return !below && !(direction != 0 && ahead.under);
+  // Swim up, unless diving to the goal (far below, or near and lower) or under a wall that hangs
+  // into the water.
+  if (around.inWater) {
+    const bool lower = below || (std::abs(offset.x) < kNear && offset.y < -kSwimLevel);
+    return !lower && !(direction != 0 && ahead.under);
+  }
   if (offset.y > kLevel && std::abs(offset.x) < kNear) return true;
   if (direction == 0) return false;
   // A gap is walked into only toward a goal below and near; far off, the way may lead over it.
@@ -77,6 +81,11 @@ bool Pilot::WantsJump(const Surroundings& around, const Target& target, int dire
 }
 
 bool Pilot::Jumping(const Surroundings& around, bool wanted, double now) {
+  // A swimmer strokes while he wants to rise and lets the water take him down when not.
+  if (around.inWater) {
+    jumping_ = false;
+    return wanted;
+  }
   if (jumping_) {
     const double held = now - jumpStart_;
     // A full hold, or back on the ground after leaving it, ends the press.

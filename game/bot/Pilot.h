@@ -52,6 +52,7 @@ class Pilot {
   static constexpr float kHeadway = 0.5f;       // units that count as headway
   static constexpr float kLevel = 1.5f;         // a goal further up or down than this is above or below
   static constexpr float kNear = 4.0f;          // horizontally near enough to climb or drop to the goal
+  static constexpr float kSwimLevel = 0.3f;     // in water, a near goal this much lower is dived to
 
   /// The intent for this frame; `now` is the game time in seconds.
   Intent steer(const Surroundings& around, const Target& target, double now);

@@ -53,6 +53,10 @@ TEST(PilotTest, DecidesFromTheSurroundings) {
          s.velocity = {0, -3};
          s.right.wall = true;
        }), right, {.run = 1}},
+      {"dives to a near place lower in the water", with(standing(), [](Surroundings& s) {
+         s.landed = false;
+         s.inWater = true;
+       }), {{2, -1}}, {.run = 1}},
       {"dives under a wall hanging into the water", with(standing(), [](Surroundings& s) {
          s.landed = false;
          s.inWater = true;
