@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "engine/app/SandboxControls.h"
+#include "engine/app/TiledMapCache.h"
 #include "engine/app/TiledStage.h"
 #include "engine/ads/LocalAdverts.h"
 #include "engine/audio/Audio.h"
@@ -100,6 +101,7 @@ void App::addModules() {
   renderer_->setDrawEveryFrame(false);
   if (!options_.headless) e.addSystem(std::make_unique<WindowShortcuts>(*input_, *renderer_));
   e.addSystem(std::make_unique<DeviceClock>());
+  e.provide<TiledMapCache>(&e.addSystem(std::make_unique<TiledMapCache>()));
   // Without the flag there is no advertising service: the advert schedule does nothing.
   if (options_.adverts) e.provide<AdvertService>(&e.addSystem(std::make_unique<LocalAdverts>(e)));
   input_->setScreenSize(renderer_->width(), renderer_->height());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/App.h"
+#include "engine/app/TiledMapCache.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
@@ -17,11 +18,29 @@
 
 namespace eng {
 
+namespace {
+
+std::filesystem::path assetsRootOf(Engine& engine) {
+  const App* app = engine.get<App>();
+  return app ? app->assetsRoot() : App::findAssetsRoot();
+}
+
+}  // namespace
+
 void TiledStage::awake() {
   if (map.empty()) return;
-  const App* app = engine().get<App>();
-  const std::filesystem::path root = app ? app->assetsRoot() : App::findAssetsRoot();
-  if (std::optional<TiledMap> tiled = loadTiledMap(root / map)) build(*tiled);
+  const std::filesystem::path file = assetsRootOf(engine()) / map;
+  if (TiledMapCache* cache = engine().get<TiledMapCache>()) {
+    if (std::shared_ptr<const TiledMap> tiled = cache->get(file)) build(*tiled);
+  } else if (std::optional<TiledMap> tiled = loadTiledMap(file)) {
+    build(*tiled);
+  }
+}
+
+void TiledStage::readAhead(Engine& engine, const Value& fields) {
+  const std::string file = fields.getString("map");
+  TiledMapCache* cache = engine.get<TiledMapCache>();
+  if (!file.empty() && cache) cache->readAhead(assetsRootOf(engine) / file);
 }
 
 void TiledStage::build(const TiledMap& tiled) {
@@ -180,7 +199,7 @@ GameObject* TiledStage::addObject(const TiledMap& tiled, const TiledObject& obje
 }
 
 void registerStageComponents(ComponentRegistry& registry) {
-  registry.add<TiledStage>("TiledStage").field("map", &TiledStage::map);
+  registry.add<TiledStage>("TiledStage").field("map", &TiledStage::map).readAhead(&TiledStage::readAhead);
 }
 
 }  // namespace eng

@@ -23,6 +23,7 @@
 namespace eng {
 
 struct TiledMap;
+class Value;
 struct TiledLayer;
 struct TiledObject;
 class Tile;
@@ -32,7 +33,10 @@ class TiledStage : public Component {
   /// The map file, relative to the assets folder (e.g. "stages/sandbox.tmj").
   std::string map;
 
+  /// Builds the map, as the game's map cache keeps it when there is one.
   void awake() override;
+  /// Reads the map of a TiledStage with these fields ahead into the map cache.
+  static void readAhead(Engine& engine, const Value& fields);
 
   /// Builds the stage of an already read map under this object.
   void build(const TiledMap& tiled);

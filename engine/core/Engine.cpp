@@ -273,8 +273,14 @@ void Engine::destroyComponentNow(Component& c) {
 
 // ---- templates and scenes --------------------------------------------------------------
 
-void Engine::defineTemplate(std::string name, TemplateBuilder builder) {
+void Engine::defineTemplate(std::string name, TemplateBuilder builder, TemplateReadAhead readAhead) {
+  if (readAhead) readAheads_[name] = std::move(readAhead);
+  else readAheads_.erase(name);
   templates_[std::move(name)] = std::move(builder);
+}
+
+void Engine::readAheadTemplate(std::string_view name) {
+  if (auto it = readAheads_.find(name); it != readAheads_.end()) it->second(*this);
 }
 
 bool Engine::hasTemplate(std::string_view name) const { return templates_.find(name) != templates_.end(); }

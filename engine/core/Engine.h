@@ -28,6 +28,9 @@ struct EngineConfig {
 
 /// Builds a template's object tree under the parent (nullptr: a root) and returns its root.
 using TemplateBuilder = std::function<GameObject*(Engine&, GameObject* parent)>;
+/// Starts reading, on another thread, the files a template's objects read when built (a
+/// stage's map), so that building it later does not wait for them.
+using TemplateReadAhead = std::function<void(Engine&)>;
 /// Fills a freshly opened scene with its objects (runs on the main thread).
 using SceneBuilder = std::function<void(Engine&)>;
 /// Prepares a scene (reading and parsing files) and returns the builder that creates its
@@ -131,8 +134,11 @@ class Engine {
   void forEachObject(const std::function<void(GameObject&)>& visit) const;
 
   // Templates.
-  void defineTemplate(std::string name, TemplateBuilder builder);
+  void defineTemplate(std::string name, TemplateBuilder builder, TemplateReadAhead readAhead = nullptr);
   bool hasTemplate(std::string_view name) const;
+  /// Reads ahead what the template will read when built; nothing for a template without such
+  /// files or an unknown name (the build reports that).
+  void readAheadTemplate(std::string_view name);
   /// Creates a template's objects; logs and answers nullptr for an unknown name. configure,
   /// when given, runs on the new root before any of its components awakes.
   GameObject* instantiate(std::string_view name, Vec2 position, float rotation = 0,
@@ -226,6 +232,7 @@ class Engine {
   template <class T>
   using ByName = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
   ByName<TemplateBuilder> templates_;
+  ByName<TemplateReadAhead> readAheads_;
   ByName<SceneSource> scenes_;
   ByName<std::vector<GameObject*>> tags_;
 

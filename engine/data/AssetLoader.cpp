@@ -60,7 +60,8 @@ bool loadTemplateFile(Engine& engine, const ComponentRegistry& registry, const f
     log::error(source, ": template \"", name, "\" is already defined; the first is kept");
     return false;
   }
-  engine.defineTemplate(name, makeTemplateBuilder(registry, name, std::move(*tree), source));
+  TemplateReadAhead readAhead = makeTemplateReadAhead(registry, *tree);
+  engine.defineTemplate(name, makeTemplateBuilder(registry, name, std::move(*tree), source), std::move(readAhead));
   return true;
 }
 

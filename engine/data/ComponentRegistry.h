@@ -27,6 +27,7 @@
 namespace eng {
 
 class AssetLibrary;
+class Engine;
 
 /// What a binder knows while it reads one component's fields: where the data came from (for
 /// log lines), how to find other objects of the tree being built (for reference fields) and the
@@ -134,6 +135,8 @@ struct FieldCodec<Ref<T>> {
 class ComponentType {
  public:
   using Binder = std::function<bool(Component&, const Value&, BindContext&)>;
+  /// Starts reading the files a component with these fields will read (see TemplateReadAhead).
+  using ReadAhead = std::function<void(Engine&, const Value& fields)>;
   ComponentType(std::string name, std::function<std::unique_ptr<Component>()> factory)
       : name_(std::move(name)), factory_(std::move(factory)) {}
 
@@ -142,11 +145,14 @@ class ComponentType {
   const Binder* binder(std::string_view field) const;
   void addField(std::string name, Binder binder) { fields_.emplace_back(std::move(name), std::move(binder)); }
   std::vector<std::string> fieldNames() const;
+  void setReadAhead(ReadAhead readAhead) { readAhead_ = std::move(readAhead); }
+  const ReadAhead& readAhead() const { return readAhead_; }
 
  private:
   std::string name_;
   std::function<std::unique_ptr<Component>()> factory_;
   std::vector<std::pair<std::string, Binder>> fields_;
+  ReadAhead readAhead_;
 };
 
 /// Chained registration of one type's fields.
@@ -160,6 +166,11 @@ class TypeBuilder {
     type_.addField(std::move(name), [member](Component& c, const Value& v, BindContext& ctx) {
       return FieldCodec<F>::read(v, static_cast<T&>(c).*member, ctx);
     });
+    return *this;
+  }
+  /// What reads this type's files ahead of a build.
+  TypeBuilder& readAhead(ComponentType::ReadAhead read) {
+    type_.setReadAhead(std::move(read));
     return *this;
   }
   /// A field applied by a setter, for values that need work when set.

@@ -1,6 +1,7 @@
 #include "engine/data/Json.h"
 
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -39,7 +40,7 @@ class ValueBuilder : public nlohmann::json_sax<Json> {
   bool string(string_t& s) override { return put(Value::string(std::move(s))); }
   bool binary(binary_t&) override { return put(Value()); }
   bool start_object(std::size_t) override {
-    open_.push_back({true, {}, {}, {}});
+    open_.push_back({true, {}, members_.size()});
     return true;
   }
   bool key(string_t& k) override {
@@ -48,7 +49,7 @@ class ValueBuilder : public nlohmann::json_sax<Json> {
   }
   bool end_object() override { return close(); }
   bool start_array(std::size_t) override {
-    open_.push_back({false, {}, {}, {}});
+    open_.push_back({false, {}, items_.size()});
     return true;
   }
   bool end_array() override { return close(); }
@@ -63,28 +64,38 @@ class ValueBuilder : public nlohmann::json_sax<Json> {
   const std::string& errorText() const { return errorText_; }
 
  private:
+  // An array or object being read: its items (members) so far are the end of items_ (members_)
+  // from `first` on.
   struct Open {
     bool isObject;
     std::string key;
-    Value::Members members;
-    Value::Array items;
+    std::size_t first;
   };
 
   bool put(Value v) {
     if (open_.empty()) {
       result_ = std::move(v);
     } else if (open_.back().isObject) {
-      open_.back().members.emplace_back(std::move(open_.back().key), std::move(v));
+      members_.emplace_back(std::move(open_.back().key), std::move(v));
     } else {
-      open_.back().items.push_back(std::move(v));
+      items_.push_back(std::move(v));
     }
     return true;
   }
 
+  // Moves the tail of a stack into a container of its exact size.
+  template <class Stack>
+  static Stack takeFrom(Stack& stack, std::size_t first) {
+    const auto from = stack.begin() + static_cast<std::ptrdiff_t>(first);
+    Stack taken(std::make_move_iterator(from), std::make_move_iterator(stack.end()));
+    stack.erase(from, stack.end());
+    return taken;
+  }
+
   bool close() {
-    Open done = std::move(open_.back());
+    const Open done = std::move(open_.back());
     open_.pop_back();
-    return put(done.isObject ? Value::object(std::move(done.members)) : Value::array(std::move(done.items)));
+    return put(done.isObject ? Value::object(takeFrom(members_, done.first)) : Value::array(takeFrom(items_, done.first)));
   }
 
   // The parser's message reads "[json.exception...] parse error at ...: <reason>".
@@ -109,6 +120,10 @@ class ValueBuilder : public nlohmann::json_sax<Json> {
   std::string_view text_;
   std::string_view source_;
   std::vector<Open> open_;
+  // What the open arrays and objects hold so far, innermost last: one stack each, whose room
+  // serves every array of the file, so a long array grows once rather than each.
+  Value::Array items_;
+  Value::Members members_;
   Value result_;
   std::size_t errorAt_ = 0;
   std::string errorText_;

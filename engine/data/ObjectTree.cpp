@@ -212,6 +212,33 @@ TemplateBuilder makeTemplateBuilder(const ComponentRegistry& registry, std::stri
   };
 }
 
+namespace {
+
+// The components of the tree and its children whose types read files ahead, with their fields.
+void collectReadAheads(const ComponentRegistry& registry, const Value& node,
+                       std::vector<std::pair<const ComponentType*, Value>>& out) {
+  if (!node.isObject()) return;
+  if (const Value* list = node.find("components"); list && list->isArray())
+    for (const Value& data : list->items()) {
+      const Value* type = data.isObject() ? data.find("type") : nullptr;
+      const ComponentType* known = type && type->isString() ? registry.find(type->asString()) : nullptr;
+      if (known && known->readAhead()) out.emplace_back(known, data);
+    }
+  if (const Value* children = node.find("children"); children && children->isArray())
+    for (const Value& child : children->items()) collectReadAheads(registry, child, out);
+}
+
+}  // namespace
+
+TemplateReadAhead makeTemplateReadAhead(const ComponentRegistry& registry, const Value& tree) {
+  std::vector<std::pair<const ComponentType*, Value>> reads;
+  collectReadAheads(registry, tree, reads);
+  if (reads.empty()) return nullptr;
+  return [reads = std::move(reads)](Engine& engine) {
+    for (const auto& [type, fields] : reads) type->readAhead()(engine, fields);
+  };
+}
+
 SceneBuilder makeSceneBuilder(const ComponentRegistry& registry, Value scene, std::string file) {
   return [&registry, scene = std::move(scene), file = std::move(file)](Engine& engine) {
     MemberReader reader(scene, file, "");

@@ -74,6 +74,9 @@ void applyDesignerFields(GameObject& object, const Value& fields, const Componen
 /// The builder of a template whose tree was read from a file. The registry must outlive it.
 TemplateBuilder makeTemplateBuilder(const ComponentRegistry& registry, std::string name, Value tree,
                                     std::string file);
+/// What reads ahead the files of a template's own components (nested templates are left to
+/// their builds); null when none of its components reads any. The registry must outlive it.
+TemplateReadAhead makeTemplateReadAhead(const ComponentRegistry& registry, const Value& tree);
 /// The builder of a scene {"objects": [trees]}; references start with a root's name
 /// ("Canvas/ProgressSlider"). The registry must outlive it.
 SceneBuilder makeSceneBuilder(const ComponentRegistry& registry, Value scene, std::string file);

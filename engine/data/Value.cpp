@@ -7,6 +7,7 @@ namespace {
 const Value kNull;
 const Value::Array kNoItems;
 const Value::Members kNoMembers;
+const std::string kNoText;
 }  // namespace
 
 const char* Value::typeName() const {
@@ -26,16 +27,20 @@ std::int64_t Value::asInt() const {
   return type_ == Type::Float ? checkedNumber<std::int64_t>(float_).value_or(0) : int_;
 }
 
-const Value::Array& Value::items() const { return isArray() ? *array_ : kNoItems; }
-const Value::Members& Value::members() const { return isObject() ? *members_ : kNoMembers; }
+const std::string& Value::asString() const {
+  return isString() ? *static_cast<const std::string*>(node_.get()) : kNoText;
+}
+
+const Value::Array& Value::items() const { return isArray() ? arrayNode() : kNoItems; }
+const Value::Members& Value::members() const { return isObject() ? membersNode() : kNoMembers; }
 
 const Value& Value::operator[](std::size_t i) const {
-  return isArray() && i < array_->size() ? (*array_)[i] : kNull;
+  return isArray() && i < arrayNode().size() ? arrayNode()[i] : kNull;
 }
 
 const Value* Value::find(std::string_view key) const {
   if (!isObject()) return nullptr;
-  for (auto& [k, v] : *members_)
+  for (auto& [k, v] : membersNode())
     if (k == key) return &v;
   return nullptr;
 }
@@ -57,14 +62,14 @@ bool Value::getBool(std::string_view key, bool fallback) const {
 
 void Value::set(std::string key, Value value) {
   if (!isObject()) *this = object();
-  for (auto& [k, v] : *members_)
+  for (auto& [k, v] : membersNode())
     if (k == key) { v = std::move(value); return; }
-  members_->emplace_back(std::move(key), std::move(value));
+  membersNode().emplace_back(std::move(key), std::move(value));
 }
 
 void Value::push(Value value) {
   if (!isArray()) *this = array();
-  array_->push_back(std::move(value));
+  arrayNode().push_back(std::move(value));
 }
 
 }  // namespace eng

@@ -21,12 +21,14 @@ class Value {
   static Value boolean(bool b) { Value v; v.type_ = Type::Bool; v.int_ = b; return v; }
   static Value integer(std::int64_t i) { Value v; v.type_ = Type::Int; v.int_ = i; return v; }
   static Value real(double d) { Value v; v.type_ = Type::Float; v.float_ = d; return v; }
-  static Value string(std::string s) { Value v; v.type_ = Type::String; v.string_ = std::move(s); return v; }
+  static Value string(std::string s) {
+    Value v; v.type_ = Type::String; v.node_ = std::make_shared<std::string>(std::move(s)); return v;
+  }
   static Value array(Array items = {}) {
-    Value v; v.type_ = Type::Array; v.array_ = std::make_shared<Array>(std::move(items)); return v;
+    Value v; v.type_ = Type::Array; v.node_ = std::make_shared<Array>(std::move(items)); return v;
   }
   static Value object(Members members = {}) {
-    Value v; v.type_ = Type::Object; v.members_ = std::make_shared<Members>(std::move(members)); return v;
+    Value v; v.type_ = Type::Object; v.node_ = std::make_shared<Members>(std::move(members)); return v;
   }
 
   Type type() const { return type_; }
@@ -39,14 +41,16 @@ class Value {
   bool isObject() const { return type_ == Type::Object; }
   const char* typeName() const;
 
-  bool asBool() const { return int_ != 0; }
+  bool asBool() const { return type_ != Type::Float && int_ != 0; }
   /// A real is cut toward zero; one beyond the range of int64 answers 0.
   std::int64_t asInt() const;
-  double asFloat() const { return type_ == Type::Int ? static_cast<double>(int_) : float_; }
-  const std::string& asString() const { return string_; }
+  double asFloat() const {
+    return type_ == Type::Float ? float_ : type_ == Type::Int ? static_cast<double>(int_) : 0.0;
+  }
+  const std::string& asString() const;
 
   std::size_t size() const {
-    return isArray() ? array_->size() : isObject() ? members_->size() : 0;
+    return isArray() ? items().size() : isObject() ? members().size() : 0;
   }
   const Array& items() const;
   const Members& members() const;
@@ -63,11 +67,16 @@ class Value {
 
  private:
   Type type_ = Type::Null;
-  std::int64_t int_ = 0;
-  double float_ = 0;
-  std::string string_;
-  std::shared_ptr<Array> array_;      // shared: values are copied cheaply and never mutated
-  std::shared_ptr<Members> members_;  // after loading
+  union {
+    std::int64_t int_ = 0;  // Bool and Int
+    double float_;
+  };
+  // The String's text, the Array's items or the Object's members. Shared: values are copied
+  // cheaply and never mutated after loading. One pointer for all three keeps a value small
+  // (32 bytes), which is most of the cost of reading a large array of numbers.
+  std::shared_ptr<void> node_;
+  Array& arrayNode() const { return *static_cast<Array*>(node_.get()); }
+  Members& membersNode() const { return *static_cast<Members*>(node_.get()); }
 };
 
 }  // namespace eng

@@ -42,22 +42,17 @@ Atlas::Page& Atlas::newPage(int size) {
   auto page = std::make_unique<Page>();
   page->pixels = makeRgbaSurface(size, size);
   page->packer = ShelfPacker(size, kPadding);
-  makeTexture(*page);
   // A new page is blank: only what is copied into it is uploaded (a whole 2048 page is 16 MB).
+  // Its texture is made when it is first drawn, at the size the page has grown to by then.
   page->dirty = {0, 0, 0, 0};
   pages_.push_back(std::move(page));
   return *pages_.back();
 }
 
 void Atlas::makeTexture(Page& page) {
-  if (page.texture != nullptr) SDL_DestroyTexture(page.texture);
-  page.texture = nullptr;
-  if (renderer_ != nullptr && page.pixels != nullptr) {
-    int size = page.pixels->w;
-    page.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size);
-    if (page.texture != nullptr) SDL_SetTextureBlendMode(page.texture, SDL_BLENDMODE_BLEND);
-    page.dirty = {0, 0, size, size};
-  }
+  const int size = page.pixels->w;
+  page.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size);
+  if (page.texture != nullptr) SDL_SetTextureBlendMode(page.texture, SDL_BLENDMODE_BLEND);
 }
 
 int Atlas::largestFittingSide() const { return pageSize_ - 2 * kPadding; }
@@ -65,7 +60,11 @@ int Atlas::largestFittingSide() const { return pageSize_ - 2 * kPadding; }
 void Atlas::rebind(SDL_Renderer* renderer) {
   releaseRetired();
   renderer_ = renderer;
-  for (auto& page : pages_) makeTexture(*page);
+  for (auto& page : pages_) {
+    if (page->texture != nullptr) SDL_DestroyTexture(page->texture);
+    page->texture = nullptr;
+    page->dirty = {0, 0, page->pixels->w, page->pixels->h};  // the next texture gets every pixel
+  }
 }
 
 std::optional<PackedRect> Atlas::placeGrowing(Page& page, int w, int h) {
@@ -87,9 +86,8 @@ bool Atlas::grow(Page& page, int size) {
   page.pixels = larger;
   page.packer.grow(size);
   if (page.texture != nullptr) retired_.push_back(page.texture);
-  page.texture = nullptr;
-  makeTexture(page);
-  page.dirty = used;  // the new part is blank
+  page.texture = nullptr;  // made anew, at this size, when next drawn
+  page.dirty = used;       // the new part is blank
   return true;
 }
 
@@ -122,11 +120,13 @@ void Atlas::copyExtruded(Page& page, const SDL_Surface& image, int x, int y) {
     int dy = y + sy;
     if (dy < 0 || dy >= dst.h) continue;
     const std::uint32_t* src = row(image, std::clamp(sy, 0, h - 1));
-    std::uint32_t* out = row(dst, dy);
-    for (int sx = -kPadding; sx < w + kPadding; ++sx) {
-      int dx = x + sx;
-      if (dx >= 0 && dx < dst.w) out[dx] = src[std::clamp(sx, 0, w - 1)];
-    }
+    std::uint32_t* out = row(dst, dy) + x;  // column sx of the image
+    // The columns inside the page: the border repeats the edge pixels, the middle is a copy.
+    const int from = std::max(-kPadding, -x), to = std::min(w + kPadding, dst.w - x);
+    const int copyFrom = std::max(from, 0), copyTo = std::min(to, w);
+    for (int sx = from; sx < std::min(to, 0); ++sx) out[sx] = src[0];
+    if (copyTo > copyFrom) std::copy(src + copyFrom, src + copyTo, out + copyFrom);
+    for (int sx = std::max(from, w); sx < to; ++sx) out[sx] = src[w - 1];
   }
   markDirty(page, {x - kPadding, y - kPadding, w + 2 * kPadding, h + 2 * kPadding});
 }
@@ -141,6 +141,7 @@ void Atlas::markDirty(Page& page, SDL_Rect r) {
 SDL_Texture* Atlas::texture(int page) {
   if (page < 0 || page >= pageCount()) return nullptr;
   Page& p = *pages_[page];
+  if (p.texture == nullptr && renderer_ != nullptr) makeTexture(p);
   if (p.texture != nullptr && !SDL_RectEmpty(&p.dirty)) {
     const std::uint8_t* start =
         static_cast<const std::uint8_t*>(p.pixels->pixels) + p.dirty.y * p.pixels->pitch + p.dirty.x * 4;

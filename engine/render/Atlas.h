@@ -28,7 +28,8 @@ class Atlas {
 
   /// Copies an RGBA32 image into a page; an image larger than a page gets a page of its own.
   std::optional<AtlasSlot> add(const SDL_Surface& image);
-  /// The page's texture, with its pending changes uploaded.
+  /// The page's texture (made on the first call, and after the page grows), with its pending
+  /// changes uploaded.
   SDL_Texture* texture(int page);
   const SDL_Surface& pixels(int page) const { return *pages_[page]->pixels; }
   int pageCount() const { return static_cast<int>(pages_.size()); }
@@ -43,9 +44,9 @@ class Atlas {
   }
   /// Forgets everything on one page (its slots become invalid).
   void clearPage(int page);
-  /// Frees the textures of pages that grew since the last call. A page that grows makes a new
-  /// texture, but rectangles queued earlier in the frame still name the old one: it lives on
-  /// until the frame has been drawn.
+  /// Frees the textures of pages that grew since the last call. A page that grows gets a new
+  /// texture when next drawn, but rectangles queued earlier in the frame still name the old
+  /// one: it lives on until the frame has been drawn.
   void releaseRetired();
 
  private:
@@ -60,6 +61,7 @@ class Atlas {
   /// Finds room on a page, doubling it (up to the page size) while it is too full.
   std::optional<PackedRect> placeGrowing(Page& page, int w, int h);
   bool grow(Page& page, int size);
+  /// A blank texture of the page's size (the renderer is set).
   void makeTexture(Page& page);
   void copyExtruded(Page& page, const SDL_Surface& image, int x, int y);
   static void markDirty(Page& page, SDL_Rect r);

@@ -219,6 +219,20 @@ void matchPackedSheet(SpriteFolderScan& scan) {
   scan.rects = std::move(rects);
 }
 
+// The files the sheet does not hold (all of them without one) are decoded here too, off the
+// thread that opens the window. Problems are left for the library to find and report.
+void decodeLooseFiles(SpriteFolderScan& scan) {
+  scan.decoded.resize(scan.files.size());
+  for (std::size_t i = 0; i < scan.files.size(); ++i) {
+    if (scan.sheet && scan.rects[i].w != 0) continue;
+    std::string problem;
+    auto size = pngSize(scan.files[i], problem);
+    if (!size || std::max(size->first, size->second) > SpriteFolderScan::kLargestDecodedSide) continue;
+    if (SDL_Surface* image = IMG_Load(scan.files[i].string().c_str()))
+      scan.decoded[i] = std::shared_ptr<SDL_Surface>(image, SurfaceDeleter{});
+  }
+}
+
 }  // namespace
 
 SpriteFolderScan SpriteLibrary::scanFolder(const std::filesystem::path& folder) {
@@ -233,6 +247,7 @@ SpriteFolderScan SpriteLibrary::scanFolder(const std::filesystem::path& folder) 
       scan.files.push_back(entry.path());
   std::sort(scan.files.begin(), scan.files.end());  // the same atlas layout on every machine
   if (std::filesystem::exists(folder / kPackedIndex, ec)) matchPackedSheet(scan);
+  decodeLooseFiles(scan);
   return scan;
 }
 
@@ -245,7 +260,7 @@ int SpriteLibrary::addScanned(const SpriteFolderScan& scan) {
   for (std::size_t i = 0; i < scan.files.size(); ++i) {
     const std::filesystem::path& file = scan.files[i];
     if (!scan.sheet || scan.rects[i].w == 0) {
-      loadFile(scan.folder, file);
+      addLoose(scan, i);
       continue;
     }
     const SDL_Rect& r = scan.rects[i];
@@ -255,6 +270,16 @@ int SpriteLibrary::addScanned(const SpriteFolderScan& scan) {
     if (view) addDecoded(spriteName(scan.folder, file), file, *view);
   }
   return static_cast<int>(frames_.size() - before);
+}
+
+void SpriteLibrary::addLoose(const SpriteFolderScan& scan, std::size_t i) {
+  const std::filesystem::path& file = scan.files[i];
+  SDL_Surface* image = i < scan.decoded.size() ? scan.decoded[i].get() : nullptr;
+  if (image == nullptr) return loadFile(scan.folder, file);
+  // The same check from the header as a file read here gets, against this library's pages.
+  std::string name = spriteName(scan.folder, file);
+  if (!fitsFromHeader(name, file)) return refuse(name);
+  addDecoded(name, file, *image);
 }
 
 int SpriteLibrary::loadFolder(const std::filesystem::path& folder) { return addScanned(scanFolder(folder)); }

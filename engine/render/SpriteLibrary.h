@@ -72,14 +72,21 @@ std::optional<PackedIndex> readPackedIndex(const std::filesystem::path& file);
 
 /// What loading a sprites folder reads from disk before anything goes into the atlas: the
 /// PNG files in order and, when the packed sheet matches them, the decoded sheet and each
-/// file's place in it. Made apart from any library, so start-up can scan on another thread
-/// while the window opens.
+/// file's place in it; the files the sheet does not hold are decoded too. Made apart from any
+/// library, so start-up can scan on another thread while the window opens.
 struct SpriteFolderScan {
+  /// Files no larger than this a side are decoded by the scan; larger ones (refused by any
+  /// atlas page of the default size) are left to the library, which checks them first.
+  static constexpr std::uint32_t kLargestDecodedSide = 2046;
+
   std::filesystem::path folder;
   bool exists = false;
   std::vector<std::filesystem::path> files;
   std::shared_ptr<SDL_Surface> sheet;  // RGBA32; null: read the files one by one
   std::vector<SDL_Rect> rects;         // for each file, with the sheet; empty: a loose file
+  /// For each file the sheet does not hold, its decoded image; null: the library reads it
+  /// (too large, unreadable: it says why).
+  std::vector<std::shared_ptr<SDL_Surface>> decoded;
 };
 
 class SpriteLibrary {
@@ -132,6 +139,8 @@ class SpriteLibrary {
   SpriteId addConverted(std::string name, SDL_Surface& rgba, Vec2 pivot, SpriteBorder border, float ppu);
   void addFlatSquare(const std::string& name, SDL_Color color);
   void loadFile(const std::filesystem::path& folder, const std::filesystem::path& file);
+  /// A file of the scan the packed sheet does not hold: its image decoded by the scan, else read now.
+  void addLoose(const SpriteFolderScan& scan, std::size_t i);
   void addDecoded(const std::string& name, const std::filesystem::path& file, SDL_Surface& image);
   bool fitsFromHeader(const std::string& name, const std::filesystem::path& file);
   void refuse(const std::string& name);

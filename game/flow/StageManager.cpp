@@ -134,6 +134,9 @@ eng::Sequence StageManager::Ramp(float from, float to, bool reachEnd, std::funct
 
 eng::Sequence StageManager::LoadStage(int stageNumber, bool fadeOut) {
   if (stageNumber >= stageCount()) stageNumber = -1;
+  // Which layout shows is drawn when it is placed: every layout's files are read meanwhile.
+  if (const StageData* next = stage(stageNumber))
+    for (const StageData::Pattern& pattern : next->pattern) engine().readAheadTemplate(pattern.stage);
   if (fadeOut) co_await FadeOut();
   if (fadepanel) fadepanel->gameObject().setActive(true);
   setPanelAlpha(1);

@@ -2,6 +2,8 @@
 
 #include "engine/app/TiledStage.h"
 #include "engine/core/Log.h"
+#include "engine/data/Json.h"
+#include "engine/data/ObjectTree.h"
 #include "engine/data/TiledMap.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/ShapeColliders.h"
@@ -232,6 +234,59 @@ TEST_F(OtherLayersTest, MoveStageWaterAndOneWayPlatformsAndLeaveOnlyTheDefaultSo
   ASSERT_TRUE(ledge);
   EXPECT_NEAR(ledge->point.y, 2, 1e-4f);
   EXPECT_FALSE(physics.raycast({1.5f, 2.5f}, {0, -1}, 1, eng::layerBit(eng::kDefaultOneWayLayer)));
+}
+
+
+// A 2 × 1 map with one cell that is no tile id, which reading it reports (the report counts the
+// reads), and as many spaces after it as asked (a rewrite of another size).
+std::string mapReadWithAComplaint(int padding = 0) {
+  return R"({"width": 2, "height": 1, "tilewidth": 16, "tileheight": 16, "orientation": "orthogonal",
+             "tilesets": [], "layers": [{"name": "ground", "type": "tilelayer", "width": 2, "height": 1,
+             "data": [0, "x"]}]})" + std::string(static_cast<std::size_t>(padding), ' ');
+}
+
+TEST(TiledStageTest, MapsAreReadAheadOneAFrameAndKeptUntilTheirFileChanges) {
+  TestGame game;
+  eng::Engine& engine = game.engine();
+  const fs::path near = eng::testing::writeFile(game.dataDir() / "near.tmj", mapReadWithAComplaint());
+  const fs::path far = eng::testing::writeFile(game.dataDir() / "far.tmj", mapReadWithAComplaint());
+  // Absolute map paths stay as they are under the assets folder.
+  const eng::Value tree = *eng::parseJson(R"({"name": "TwoMaps", "components": [{"type": "TiledStage", "map": ")" +
+                                              near.string() + R"("}], "children": [{"components": [
+                                              {"type": "TiledStage", "map": ")" + far.string() + R"("}]}]})",
+                                          "test");
+  eng::ComponentRegistry& registry = game.app().registry();
+  engine.defineTemplate("TwoMaps", eng::makeTemplateBuilder(registry, "TwoMaps", tree, "test"),
+                        eng::makeTemplateReadAhead(registry, tree));
+  auto reads = [](const eng::log::Capture& log, const fs::path& file) {
+    return log.count(file.string() + ": layers[0]");
+  };
+
+  eng::log::Capture log;
+  engine.readAheadTemplate("TwoMaps");
+  EXPECT_EQ(reads(log, near) + reads(log, far), 0u) << "read at the end of a frame";
+  game.step();
+  EXPECT_EQ(reads(log, near), 1u);
+  EXPECT_EQ(reads(log, far), 0u) << "one map a frame";
+  game.step();
+  EXPECT_EQ(reads(log, far), 1u);
+
+  engine.readAheadTemplate("TwoMaps");
+  engine.instantiate("TwoMaps");
+  game.step();
+  EXPECT_EQ(reads(log, near) + reads(log, far), 2u) << "kept maps are neither queued nor read again";
+
+  eng::testing::writeFile(near, mapReadWithAComplaint(1));
+  engine.instantiate("TwoMaps");
+  EXPECT_EQ(reads(log, near), 2u) << "a changed file is read anew";
+  EXPECT_EQ(reads(log, far), 1u);
+
+  engine.defineTemplate("NoMap", eng::makeTemplateBuilder(
+      registry, "NoMap", *eng::parseJson(R"({"components": [{"type": "TiledStage", "map": "stages/gone.tmj"}]})", "test"),
+      "test"));
+  engine.instantiate("NoMap");
+  engine.instantiate("NoMap");
+  EXPECT_EQ(log.count("gone.tmj"), 2u) << "a map that cannot be read is not kept: each build says so";
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // Loading sprites and sheets from a folder into atlas pages.
 #include <zlib.h>
 
+#include <algorithm>
 #include <fstream>
+#include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/AtlasPacker.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -56,6 +59,29 @@ TEST_F(SpriteLoading, EdgePixelsAreExtrudedIntoThePadding) {
   EXPECT_COLOR(at(f.rect.x - 1, f.rect.y - 1), kRed);
   EXPECT_COLOR(at(f.rect.x + f.rect.w, f.rect.y + 2), kRed);
   EXPECT_EQ(at(f.rect.x + f.rect.w + 1, f.rect.y).a, 0);
+}
+
+// Every pixel of an image with no two alike lands in place, its border repeating the nearest
+// edge pixel, and nothing is written beyond the border.
+TEST(AtlasCopy, ImagePixelsAndTheirExtrudedBorderLandInPlace) {
+  for (auto [w, h] : {std::pair{1, 1}, {3, 2}, {2, 5}, {9, 4}}) {
+    Atlas atlas(nullptr, 64);
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> image(makeRgbaSurface(w, h), SDL_FreeSurface);
+    auto pixel = [](const SDL_Surface& s, int x, int y) -> std::uint32_t& {
+      return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s.pixels) + y * s.pitch)[x];
+    };
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) pixel(*image, x, y) = 0xff000000u | std::uint32_t(1 + x + 16 * y);
+    const std::optional<AtlasSlot> slot = atlas.add(*image);
+    ASSERT_TRUE(slot);
+    const SDL_Surface& page = atlas.pixels(slot->page);
+    const int x0 = slot->rect.x, y0 = slot->rect.y;
+    for (int y = -1; y <= h; ++y)
+      for (int x = -1; x <= w; ++x)
+        EXPECT_EQ(pixel(page, x0 + x, y0 + y), pixel(*image, std::clamp(x, 0, w - 1), std::clamp(y, 0, h - 1)))
+            << w << "x" << h << " at " << x << ", " << y;
+    for (int y = -1; y <= h; ++y) EXPECT_EQ(pixel(page, x0 + w + 1, y0 + y), 0u) << w << "x" << h << " row " << y;
+  }
 }
 
 TEST_F(SpriteLoading, SheetFramesGetNamesPivotsAndBordersFromTheSidecar) {

@@ -50,7 +50,8 @@ constexpr int kPlayStages = 10;
 
 /// The player's maximum health in memory, as the run report reads it.
 int liveMaxHp(eng::testing::TestGame& game) {
-  const eng::Value* player = game.app().report().build(game.engine()).find("player");
+  const eng::Value report = game.app().report().build(game.engine());
+  const eng::Value* player = report.find("player");
   return player && player->isObject() ? static_cast<int>(player->getNumber("maxHp", -1)) : -1;
 }
 
@@ -124,7 +125,8 @@ FirstStage playFirstStage(const std::string& recording, std::uint64_t seed, cons
   const auto stage = [&] { return savedNow(engine).stage; };
   for (int frame = 0; frame < 4000 && stage() != 1; ++frame) {
     game.step();
-    const eng::Value* held = game.app().report().build(engine).find("equipment");
+    const eng::Value now = game.app().report().build(engine);  // held is read from it below
+    const eng::Value* held = now.find("equipment");
     if (run.firstWeapon.empty() && held && held->size() > 0) run.firstWeapon = (*held)[0].asString();
   }
   run.cleared = stage() == 1;
