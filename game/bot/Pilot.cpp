@@ -15,9 +15,16 @@ Intent Pilot::steer(const Surroundings& around, const Target& goal, double now) 
   const Target target = Heading(around, goal, now);
   Intent intent;
   intent.run = Direction(around, target, now);
+  // Hanging still in the air against a wall: pressing on keeps him stuck to its side, so let
+  // go, land at its foot and jump again from there.
+  const Side& ahead = intent.run > 0 ? around.right : around.left;
+  const bool hanging = !around.landed && !around.inWater && std::abs(around.velocity.y) < kStill;
+  if (intent.run != 0 && ahead.wall && hanging) intent.run = 0;
   const eng::Vec2 offset = target.at - around.knight;
   const bool near = std::abs(offset.x) < kNear;
-  intent.drop = offset.y < -kLevel && near && around.onOneWay;
+  // Through a one-way floor to a goal below: near it, or when a wall ends the floor's way on.
+  const Side& blocking = offset.x > 0 ? around.right : around.left;
+  intent.drop = offset.y < -kLevel && (near || blocking.wall) && around.onOneWay;
   intent.jump = Jumping(around, WantsJump(around, target, intent.run, now), now);
   // Falling with nothing below: hold jump, so wings, when worn, glide over the pit.
   if (!around.landed && !around.inWater && around.velocity.y < 0 && around.pitBelow) intent.jump = true;
@@ -30,10 +37,13 @@ Target Pilot::Heading(const Surroundings& around, const Target& target, double n
   if (climb_) {
     const bool onLedge = around.landed && around.knight.y > climb_->y;
     if (!onLedge && now < climbUntil_) return {*climb_, kClimbReach};
+    // A climb that failed is followed by backing off: the ledge may stay in view, and heading for
+    // it again would keep him wedged where he is.
+    climbFailed_ = !onLedge;
     climb_.reset();
     progressTime_ = now;
   }
-  if (now - progressTime_ > kStuckReverse && around.ledge) {
+  if (now - progressTime_ > kStuckReverse && around.ledge && !climbFailed_) {
     climb_ = around.ledge;
     climbUntil_ = now + kClimbFor;
     progressTime_ = now;
@@ -57,6 +67,7 @@ int Pilot::Direction(const Surroundings& around, const Target& target, double no
     reverseDirection_ = -direction;
     reverseUntil_ = now + kReverseFor;
     progressTime_ = now;
+    climbFailed_ = false;
     return reverseDirection_;
   }
   return direction;

@@ -2,7 +2,7 @@
 // The bot's steering: from what lies around the knight and where it wants to go, the stick and
 // jump intent for this frame. It jumps walls, steps and gaps ahead, drops through a one-way
 // platform when the goal is below, swims up in water, holds jump over a pit (wings glide on it),
-// and backs off for a run-up when it makes no headway.
+// lets go of a wall it hangs on in the air, and backs off for a run-up when it makes no headway.
 #include <optional>
 
 #include "engine/core/Math.h"
@@ -53,6 +53,7 @@ class Pilot {
   static constexpr float kLevel = 1.5f;         // a goal further up or down than this is above or below
   static constexpr float kNear = 4.0f;          // horizontally near enough to climb or drop to the goal
   static constexpr float kSwimLevel = 0.3f;     // in water, a near goal this much lower is dived to
+  static constexpr float kStill = 0.5f;         // units a second up or down that count as hanging still
 
   /// The intent for this frame; `now` is the game time in seconds.
   Intent steer(const Surroundings& around, const Target& target, double now);
@@ -72,6 +73,7 @@ class Pilot {
   int reverseDirection_ = 0;
   std::optional<eng::Vec2> climb_;
   double climbUntil_ = 0;
+  bool climbFailed_ = false;  // the last climb did not get onto its ledge: back off next
   bool jumping_ = false;
   double jumpStart_ = 0;
 };

@@ -13,6 +13,7 @@ constexpr std::uint32_t kFloor = kSolid | bit(Layers::OneWay);
 constexpr std::uint32_t kWater = bit(Layers::Water);
 
 constexpr float kFootProbe = 0.25f;  // how far under the feet still counts as standing
+constexpr float kSoleHalfWidth = 0.3f;
 constexpr float kWallReach = 0.8f;   // from the middle: a little beyond the knight's side
 constexpr float kStepAhead = 1.0f;   // where the next step lands
 constexpr float kShortFall = 3.0f;   // deeper than this ahead is a gap to jump
@@ -68,9 +69,14 @@ Surroundings sense(const eng::PhysicsWorld& physics, const Body& body) {
   around.knight = body.middle;
   around.velocity = body.velocity;
   const eng::Vec2 feet{body.middle.x, body.middle.y - body.halfHeight + 0.1f};
-  std::optional<eng::RaycastHit> floor = physics.raycast(feet, kDown, kFootProbe, kFloor);
-  around.landed = floor.has_value();
-  around.onOneWay = floor && floor->collider->gameObject().layer() == Layers::OneWay;
+  // The soles are as wide as the game's own landing check: the knight's round bottom may rest on
+  // a floor's end while his middle is already past it.
+  for (float across : {0.0f, -kSoleHalfWidth, kSoleHalfWidth}) {
+    std::optional<eng::RaycastHit> floor = physics.raycast(feet + eng::Vec2{across, 0}, kDown, kFootProbe, kFloor);
+    if (!floor) continue;
+    around.landed = true;
+    around.onOneWay = around.onOneWay || floor->collider->gameObject().layer() == Layers::OneWay;
+  }
   // Floating at the surface, the feet are in the water: the game counts that as footing.
   around.inWater = physics.overlapPoint(feet, kWater) != nullptr;
   around.pitBelow = !physics.raycast(feet, kDown, kPitDepth, kFloor | kWater);

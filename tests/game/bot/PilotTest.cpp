@@ -40,6 +40,13 @@ TEST(PilotTest, DecidesFromTheSurroundings) {
       {"drops through a one-way platform to a goal below", with(standing(), [](Surroundings& s) { s.onOneWay = true; }),
        belowRight, {.run = 1, .drop = true}},
       {"never drops on solid ground", standing(), belowRight, {.run = 1}},
+      {"drops through a one-way platform that a wall ends, to a goal far below",
+       with(standing(), [](Surroundings& s) { s.onOneWay = s.right.wall = true; }), farBelowRight,
+       {.run = 1, .drop = true, .jump = true}},
+      {"lets go of a wall it hangs still on in the air", with(standing(), [](Surroundings& s) {
+         s.landed = false;
+         s.right.wall = true;
+       }), right, {}},
       {"climbs toward a goal above", standing(), aboveRight, {.run = 1, .jump = true}},
       {"swims up in water", with(standing(), [](Surroundings& s) { s.landed = false; s.inWater = true; }), right,
        {.run = 1, .jump = true}},
@@ -104,6 +111,22 @@ TEST(PilotTest, ClimbsOntoALedgeWhenAWallStopsIt) {
   EXPECT_EQ(climbing.run, 1) << "toward the ledge, not backing off";
   Surroundings onLedge = with(standing(), [](Surroundings& s) { s.knight = {1, 3.8f}; });
   EXPECT_EQ(pilot.steer(onLedge, right, Pilot::kStuckReverse + 1).run, 1) << "on the ledge, on toward the goal";
+}
+
+TEST(PilotTest, BacksOffAfterAClimbThatFailed) {
+  Pilot pilot;
+  const Target right{{10, 0}};
+  Surroundings wedged = with(standing(), [](Surroundings& s) {
+    s.right.wall = true;
+    s.ledge = eng::Vec2{1, 3};
+  });
+  pilot.steer(wedged, right, 0);
+  const double climbed = Pilot::kStuckReverse + 0.1;
+  ASSERT_EQ(pilot.steer(wedged, right, climbed).run, 1) << "toward the ledge";
+  const double failed = climbed + Pilot::kClimbFor + 0.1;
+  pilot.steer(wedged, right, failed);
+  EXPECT_EQ(pilot.steer(wedged, right, failed + Pilot::kStuckReverse + 0.1).run, -1)
+      << "still stuck with the ledge in view: backs off, not the same climb again";
 }
 
 }  // namespace

@@ -48,6 +48,9 @@ TEST_F(SensesTest, ReadsTheFloorAndWhatLiesAhead) {
   EXPECT_TRUE(edge.right.gap);
   EXPECT_FALSE(edge.left.gap || edge.right.wall);
 
+  EXPECT_TRUE(at(0.25f, 0).landed) << "the middle past the floor's end, a sole still on it";
+  EXPECT_FALSE(at(0.4f, 0).landed) << "both soles past it";
+
   const Surroundings wall = at(-3.8f, 0);
   EXPECT_TRUE(wall.left.wall);
   EXPECT_FALSE(wall.right.wall || wall.left.gap);
