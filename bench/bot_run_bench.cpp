@@ -1,6 +1,7 @@
 // A whole bot run headless with a fixed frame time, from an empty store: the hub, every stage
 // and back to the hub. Counters: "worst_frame_ms", the slowest frame's own work (one
-// Engine::step: input, physics, updates, the bot); "worst_play_frame_ms" and "p99_play_frame_ms",
+// Engine::step: input, physics, updates, the bot) and "worst_frame_cpu_ms" the most processor
+// time one frame took (wall time also counts other processes on a busy machine); "worst_play_frame_ms" and "p99_play_frame_ms",
 // the slowest and the 99th percentile of the frames that open no scene and place no stage, nor
 // come within a few frames after (loads have their own benchmark, stage_load_bench), with the
 // slowest one's number ("worst_play_frame"); "mean_frame_ms"; "speedup", game time over wall
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,7 @@
 
 namespace {
 
-constexpr std::size_t kMostFrames = 36000;  // 600 s: seed 45's whole run takes about 421 s
+constexpr std::size_t kMostFrames = 36000;  // 600 s: seed 11's whole run takes about 423 s
 constexpr int kStages = 10;  // signs used when the run is back in the hub: every stage
 constexpr int kLoadFrames = 5;  // frames after a scene or stage change that count as its loading
 
@@ -32,6 +34,14 @@ struct Place {
   bool operator==(const Place&) const = default;
 };
 
+/// The processor time this thread has used: on a busy machine a frame's wall time also counts
+/// the time other processes held the core.
+double threadCpuMilliseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 Place placeOf(eng::Engine& engine) {
   const game::StageManager* manager = engine.findObjectOfType<game::StageManager>();
   return {engine.scene().name(), manager ? manager->currentStage() : -1, manager ? manager->currentVariant() : -1};
@@ -41,7 +51,7 @@ void BM_BotRun(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     bench::HeadlessGame game("Boot", false, [](eng::AppOptions& options) {
-      options.seed = 45;
+      options.seed = 11;
       options.fixedDt = 0.016666;
       options.bot = true;
     });
@@ -54,11 +64,14 @@ void BM_BotRun(benchmark::State& state) {
     const game::RunTally& tally = *engine.get<game::RunTally>();
     std::vector<double> all, play;  // milliseconds a frame
     int worstPlayFrame = 0, framesSinceLoad = 0;
+    double worstCpu = 0;
     while (all.size() < kMostFrames && !(tally.signsUsed >= kStages && engine.scene().name() == game::Scenes::Hub)) {
       const Place before = placeOf(engine);
       const auto start = std::chrono::steady_clock::now();
+      const double cpuStart = threadCpuMilliseconds();
       engine.step(0);
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      worstCpu = std::max(worstCpu, threadCpuMilliseconds() - cpuStart);
       all.push_back(ms);
       // A scene opens over a few frames (prepared, then built, then its stage placed).
       framesSinceLoad = placeOf(engine) == before ? framesSinceLoad + 1 : 0;
@@ -67,6 +80,7 @@ void BM_BotRun(benchmark::State& state) {
       play.push_back(ms);
     }
     state.counters["worst_frame_ms"] = *std::max_element(all.begin(), all.end());
+    state.counters["worst_frame_cpu_ms"] = worstCpu;
     state.counters["worst_play_frame_ms"] = *std::max_element(play.begin(), play.end());
     state.counters["worst_play_frame"] = worstPlayFrame;
     state.counters["p99_play_frame_ms"] = bench::percentile(play, 0.99);

@@ -105,6 +105,9 @@ void Bot::InStage() {
   NoteStage();
   if (++stageFrames_ < kStageSettle) return;
   if (stageFrames_ == kStageSettle) Survey();
+  if (!routes_.complete()) {
+    if (const eng::PhysicsWorld* physics = engine_.get<eng::PhysicsWorld>()) routes_.resume(*physics, kCellsPerFrame);
+  }
   const Needs needs = NeedsOf(*knight);
   if (shopper_.shop(engine_, input, fingers_, needs.weapon)) return;
   Steer(*knight, needs);
@@ -182,7 +185,7 @@ void Bot::SurveyTerrain() {
     low = {std::min(low.x, at.x), std::min(low.y, at.y)};
     high = {std::max(high.x, at.x), std::max(high.y, at.y)};
   }
-  routes_.survey(*physics, low - kBehind, high + kBeyond);
+  routes_.survey(*physics, low - kBehind, high + kBeyond, kCellsPerFrame);
 }
 
 Rests Bot::RestingPoints() const {

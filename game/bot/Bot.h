@@ -22,6 +22,9 @@ class Bot : public eng::System {
   static constexpr int kHubSettle = 90;    // frames the hub fades in before the tap
   static constexpr int kTapRetry = 240;    // frames before tapping Start again
   static constexpr int kStageSettle = 20;  // frames a new stage settles before the bot moves
+  // Map cells read a frame (about half a millisecond of queries): a route is first wanted after
+  // a stall of seconds, so a large stage's map may take a few frames.
+  static constexpr int kCellsPerFrame = 2500;
 
   explicit Bot(eng::Engine& engine) : engine_(engine) {}
 

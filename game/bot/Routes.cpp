@@ -36,24 +36,29 @@ bool Stall::routing(const void* goal, float straight, float along, double now) {
   return routing_;
 }
 
-void Routes::survey(const eng::PhysicsWorld& physics, eng::Vec2 low, eng::Vec2 high) {
+void Routes::survey(const eng::PhysicsWorld& physics, eng::Vec2 low, eng::Vec2 high, int cells) {
   origin_ = {static_cast<int>(std::floor(low.x)), static_cast<int>(std::floor(low.y))};
   width_ = static_cast<int>(std::ceil(high.x)) - origin_.x;
   height_ = static_cast<int>(std::ceil(high.y)) - origin_.y;
-  cells_.assign(static_cast<std::size_t>(width_) * height_, kOpen);
-  for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) {
-      const eng::Vec2 middle{static_cast<float>(origin_.x + x) + 0.5f, static_cast<float>(origin_.y + y) + 0.5f};
-      Kind& cell = cells_[static_cast<std::size_t>(y) * width_ + x];
-      if (physics.overlapPoint(middle, bit(Layers::Ground))) cell = kSolid;
-      // A one-way floor is a surface on the tile's top, nothing inside.
-      else if (physics.raycast(middle + eng::Vec2{0, 0.55f}, {0, -1}, 0.5f, bit(Layers::OneWay))) cell = kOneWay;
-      else if (physics.overlapPoint(middle, bit(Layers::Water))) cell = kWater;
-    }
-  }
+  cells_.assign(static_cast<std::size_t>(std::max(width_, 0)) * std::max(height_, 0), kOpen);
+  read_ = 0;
   path_.clear();
   from_.reset();
   to_.reset();
+  resume(physics, cells);
+}
+
+void Routes::resume(const eng::PhysicsWorld& physics, int cells) {
+  for (int n = 0; n < cells && !complete(); ++n, ++read_) {
+    const int x = static_cast<int>(read_ % static_cast<std::size_t>(width_));
+    const int y = static_cast<int>(read_ / static_cast<std::size_t>(width_));
+    const eng::Vec2 middle{static_cast<float>(origin_.x + x) + 0.5f, static_cast<float>(origin_.y + y) + 0.5f};
+    Kind& cell = cells_[read_];
+    if (physics.overlapPoint(middle, bit(Layers::Ground))) cell = kSolid;
+    // A one-way floor is a surface on the tile's top, nothing inside.
+    else if (physics.raycast(middle + eng::Vec2{0, 0.55f}, {0, -1}, 0.5f, bit(Layers::OneWay))) cell = kOneWay;
+    else if (physics.overlapPoint(middle, bit(Layers::Water))) cell = kWater;
+  }
 }
 
 Routes::Kind Routes::At(int x, int y) const {
@@ -160,7 +165,7 @@ bool Routes::Plan(Cell from, Cell to) {
 }
 
 std::optional<eng::Vec2> Routes::next(eng::Vec2 feet, eng::Vec2 goal) {
-  if (cells_.empty()) return std::nullopt;
+  if (cells_.empty() || !complete()) return std::nullopt;
   // In the air the route goes on from where the fall ends.
   std::optional<Cell> from = Landing(static_cast<int>(std::floor(feet.x)), static_cast<int>(std::floor(feet.y + 0.1f)));
   if (!from) from = NodeNear(feet);

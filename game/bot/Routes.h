@@ -4,6 +4,7 @@
 // through physics queries once the stage is placed, and the cheapest chain of runs, jumps, falls,
 // drops through one-way floors and swims from the knight's feet to a goal. The bot follows it a
 // step at a time: the next place to head for is handed to the pilot as its target.
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -38,8 +39,15 @@ class Routes {
   static constexpr int kRunAhead = 4;    // how far along a straight run the next place may lie (the pilot's near)
   static constexpr float kMiddle = 0.73f;  // the knight's middle above his feet
 
-  /// Reads the terrain between the two corners (world units, tiles on whole units).
-  void survey(const eng::PhysicsWorld& physics, eng::Vec2 low, eng::Vec2 high);
+  /// Starts a map of the terrain between the two corners (world units, tiles on whole units) and
+  /// reads up to `cells` of it; the rest is read by `resume`.
+  void survey(const eng::PhysicsWorld& physics, eng::Vec2 low, eng::Vec2 high, int cells = kWholeMap);
+  /// Reads up to `cells` more of the map: a large stage is read over a few frames, so that no
+  /// frame pays for the whole of it.
+  void resume(const eng::PhysicsWorld& physics, int cells);
+  /// Every cell of the map has been read; until then there is no route.
+  bool complete() const { return read_ == cells_.size(); }
+  static constexpr int kWholeMap = std::numeric_limits<int>::max();
   /// Where the knight's middle should head next on the way from his feet to the goal (a point at
   /// middle height); nullopt when the map holds no way there.
   std::optional<eng::Vec2> next(eng::Vec2 feet, eng::Vec2 goal);
@@ -75,6 +83,7 @@ class Routes {
   Cell origin_;
   int width_ = 0, height_ = 0;
   std::vector<Kind> cells_;
+  std::size_t read_ = 0;  // cells read so far, row by row from the bottom
   std::vector<Cell> path_;  // from the start cell to the goal cell
   std::optional<Cell> from_, to_;
 };

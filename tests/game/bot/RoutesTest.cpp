@@ -29,8 +29,7 @@ struct Case {
 
 constexpr Box kFloor{{-12, -1}, {40, 0}};
 
-std::optional<eng::Vec2> nextOn(const Case& c) {
-  eng::testing::TestGame game;
+void build(eng::testing::TestGame& game, const Case& c) {
   for (const Box& box : c.course) {
     eng::GameObject* object = game.engine().createObject("Course");
     object->setLayer(box.layer);
@@ -40,8 +39,15 @@ std::optional<eng::Vec2> nextOn(const Case& c) {
     collider->setTrigger(box.layer == Layers::Water);
   }
   game.step();
+}
+
+constexpr eng::Vec2 kLow{-12, -8}, kHigh{40, 14};
+
+std::optional<eng::Vec2> nextOn(const Case& c) {
+  eng::testing::TestGame game;
+  build(game, c);
   Routes routes;
-  routes.survey(*game.engine().get<eng::PhysicsWorld>(), {-12, -8}, {40, 14});
+  routes.survey(*game.engine().get<eng::PhysicsWorld>(), kLow, kHigh);
   return routes.next(c.feet, {c.goal.x, c.goal.y + Routes::kMiddle});
 }
 
@@ -62,6 +68,31 @@ TEST(RoutesTest, FindsTheWayWhereStraightGetsNowhere) {
     ASSERT_TRUE(next.has_value()) << c.name << ": no way found";
     EXPECT_TRUE(c.heads(*next)) << c.name << ": heads for " << next->x << ", " << next->y;
   }
+}
+
+// A large stage's map is read over several frames; until it is whole there is no route, then
+// the route is the one a map read at once gives.
+TEST(RoutesTest, AMapReadInPiecesGivesNoRouteUntilItIsWhole) {
+  const Case over{"back to the planks", {kFloor, {{5, 0}, {6, 10}}, {{0, 2.5f}, {2, 3}, Layers::OneWay},
+                                         {{-4, 5.5f}, {-2, 6}, Layers::OneWay}, {{1, 8.5f}, {4, 9}, Layers::OneWay}},
+                  {4.5f, 0}, {10, 0}, {}};
+  eng::testing::TestGame game;
+  build(game, over);
+  const eng::PhysicsWorld& physics = *game.engine().get<eng::PhysicsWorld>();
+  const eng::Vec2 goal{over.goal.x, over.goal.y + Routes::kMiddle};
+  Routes whole;
+  whole.survey(physics, kLow, kHigh);
+  Routes pieces;
+  pieces.survey(physics, kLow, kHigh, 100);
+  int frames = 1;
+  for (; !pieces.complete(); ++frames) {
+    EXPECT_FALSE(pieces.next(over.feet, goal).has_value()) << "a route on a map read " << frames << " times";
+    pieces.resume(physics, 100);
+  }
+  EXPECT_EQ(frames, (52 * 22 + 99) / 100);  // the map's cells, a hundred at a time
+  const auto expected = whole.next(over.feet, goal), got = pieces.next(over.feet, goal);
+  ASSERT_TRUE(expected.has_value() && got.has_value());
+  EXPECT_EQ(*got, *expected);
 }
 
 TEST(RoutesTest, KnowsNoWayWhereTheKnightCannotGo) {
