@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr std::size_t kMostFrames = 36000;  // 600 s: seed 11's whole run takes about 423 s
+constexpr std::size_t kMostFrames = 90000;  // 1,500 s: seed 80's whole run takes about 1,210 s
 constexpr int kStages = 10;  // signs used when the run is back in the hub: every stage
 constexpr int kLoadFrames = 5;  // frames after a scene or stage change that count as its loading
 
@@ -51,7 +51,7 @@ void BM_BotRun(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     bench::HeadlessGame game("Boot", false, [](eng::AppOptions& options) {
-      options.seed = 11;
+      options.seed = 80;
       options.fixedDt = 0.016666;
       options.bot = true;
     });

@@ -10,7 +10,8 @@ stage templates (assets/templates/Stage<N><V>.json), the stage data
 A layout file is a header (key: value lines: name, jp, look, and trader when "T" is not the look's
 own trader) and one block per variant, opened by
 "--- <map> <Template> targets=N next=M weapons=A,B hint=<en> | <jp>" and holding the grid, one character a
-tile, top row first. The legend is LEGEND below; '@' is where the knight starts (he stands on the
+tile, top row first. A line "+++" starts the next panel of the grid: its rows continue the rows of the
+panel before, to the right, so a wide stage is drawn as its sections one under the other. The legend is LEGEND below; '@' is where the knight starts (he stands on the
 floor under it), every letter an object standing on the floor under its cell (a flier or a fish
 floats in its cell). The exit sign waits for the N walking enemies nearest to it and every boss.
 "P" places the variant's next weapon from "weapons=" (comma separated, in reading order).
@@ -81,20 +82,31 @@ def parse(path):
         if raw.startswith("---"):
             words, _, hint = raw[3:].partition(" hint=")
             parts = words.split()
-            current = {"map": parts[0], "template": parts[1], "grid": [], "hint": hint.strip()}
+            current = {"map": parts[0], "template": parts[1], "panels": [[]], "hint": hint.strip()}
             for part in parts[2:]:
                 key, _, val = part.partition("=")
                 current[key] = val
             variants.append(current)
         elif current is not None:
-            if raw.strip():
-                current["grid"].append(raw)
+            if raw.startswith("+++"):
+                current["panels"].append([])
+            elif raw.strip():
+                current["panels"][-1].append(raw)
         elif ":" in raw:
             key, _, val = raw.partition(":")
             header[key.strip()] = val.strip()
     for v in variants:
         v["weapons"] = [w.replace("_", " ") for w in v.get("weapons", "").split(",") if w]
+        v["grid"] = join_panels(v["map"], v.pop("panels"))
     return header, variants
+
+
+def join_panels(name, panels):
+    """The rows of the panels side by side, each panel padded to its widest row."""
+    if len({len(panel) for panel in panels}) > 1:
+        sys.exit(f"{name}: panels of {[len(panel) for panel in panels]} rows; they must be as high")
+    padded = [[row.ljust(max(len(r) for r in panel)) for row in panel] for panel in panels]
+    return ["".join(rows) for rows in zip(*padded)]
 
 
 class Grid:
