@@ -16,9 +16,12 @@ floor under it), every letter an object standing on the floor under its cell (a 
 floats in its cell). The exit sign waits for the N walking enemies nearest to it and every boss.
 "P" places the variant's next weapon from "weapons=" (comma separated, in reading order).
 """
+import base64
 import json
 import os
+import struct
 import sys
+import zlib
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 LAYOUTS = os.path.join(os.path.dirname(__file__), "layouts")
@@ -55,25 +58,22 @@ MUSIC = {"meadow": "music/stage1", "cave": "music/stage2", "snow": "music/stage3
 
 
 def dump(value):
-    """JSON as Tiled writes it: one space a level, a tile layer's data one map row a line."""
-    rows = {}
+    """JSON as Tiled writes it, one space a level; a tile layer's data zlib-compressed and base64
+    encoded, one of Tiled's own layer formats: a long map's tens of thousands of tile ids would
+    otherwise cost the game milliseconds to read as JSON numbers."""
 
     def mark(node):
         if isinstance(node, dict):
             if node.get("type") == "tilelayer":
-                key = f"@@data{len(rows)}@@"
-                rows[key] = (node["data"], node["width"])
-                node = dict(node, data=key)
+                packed = zlib.compress(struct.pack(f"<{len(node['data'])}I", *node["data"]), 9)
+                node = dict(node, data=base64.b64encode(packed).decode("ascii"), encoding="base64",
+                            compression="zlib")
             return {k: mark(v) for k, v in node.items()}
         if isinstance(node, list):
             return [mark(v) for v in node]
         return node
 
-    text = json.dumps(mark(value), indent=1, ensure_ascii=False)
-    for key, (data, width) in rows.items():
-        lines = [", ".join(str(v) for v in data[i:i + width]) for i in range(0, len(data), width)]
-        text = text.replace(f'"{key}"', "[\n    " + ",\n    ".join(lines) + "\n   ]")
-    return text + "\n"
+    return json.dumps(mark(value), indent=1, ensure_ascii=False) + "\n"
 
 
 def parse(path):
