@@ -78,25 +78,38 @@ void Goals::forget() {
   ignored_.clear();
   chased_ = {};
   fought_ = {};
+  searchedFor_ = {};
 }
 
-Goal Goals::Way(eng::Vec2 knight) const {
-  Nearest open{knight}, foe{knight};
+Goal Goals::Way(eng::Vec2 knight) {
+  Nearest open{knight}, foe{knight}, asleep{knight};
   for (const eng::Ref<SignFunction>& sign : signs_) {
     if (!sign || sign->used()) continue;
     bool waiting = false;
+    Nearest sleeping{knight};
     if (sign->ShowIfDefeat) {
       for (const eng::ObjectRef& target : sign->Target) {
-        if (!target || !target->activeInHierarchy()) continue;
+        if (!target) continue;
+        if (!target->activeInHierarchy()) {
+          sleeping.offer(*target);
+          continue;
+        }
         foe.offer(*target);
         waiting = true;
       }
     }
-    // Targets switched off out of view are still there: head for the sign, they wake near it.
-    if (!waiting) open.offer(sign->gameObject());
+    if (waiting) continue;
+    // Targets switched off out of view are still there: head for the sign, most wake near it.
+    // One left far behind sleeps on: once the shut sign is reached, go back for it, as a person
+    // would search the stage, until none sleeps.
+    eng::GameObject& at = sign->gameObject();
+    if (sleeping.object && distanceSquared(at.position(), knight) < kSignNear * kSignNear) searchedFor_ = eng::ObjectRef(&at);
+    if (sleeping.object && searchedFor_.get() == &at) asleep.offer(*sleeping.object);
+    else open.offer(at);
   }
   if (open.object) return {GoalKind::Sign, {open.object->position(), kSignReach}, open.object};
   if (foe.object) return {GoalKind::Foe, {foe.object->position(), kFoeReach}, foe.object};
+  if (asleep.object) return {GoalKind::Foe, {asleep.object->position(), kFoeReach}, asleep.object};
   return {};
 }
 

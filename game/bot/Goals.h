@@ -38,6 +38,7 @@ class Goals {
   static constexpr double kChaseSeconds = 4;  // then the pickup is left alone
   static constexpr float kCrowded = 1.2f;        // a foe this near across is inside the weapons' orbit
   static constexpr double kCrowdedSeconds = 1.5;  // then the bot goes round it
+  static constexpr float kSignNear = 4;  // a shut sign this near, its targets asleep: go back for them
 
   /// Takes in a stage once it is placed: its exit signs.
   void survey(eng::Engine& engine);
@@ -46,7 +47,7 @@ class Goals {
   void forget();
 
  private:
-  Goal Way(eng::Vec2 knight) const;
+  Goal Way(eng::Vec2 knight);
   /// Where to stand to fight: beside the foe at the weapons' orbit, which then sweeps through
   /// it (a foe inside the orbit is missed by a blow), on the side the knight came from.
   eng::Vec2 StandOff(eng::Vec2 knight, const Goal& fight, double now);
@@ -57,6 +58,7 @@ class Goals {
   std::vector<eng::ObjectRef> ignored_;
   eng::ObjectRef chased_;
   eng::ObjectRef fought_;
+  eng::ObjectRef searchedFor_;  // the shut sign whose sleeping targets the bot went back for
   float side_ = -1;
   double crowdedSince_ = 0;
   double chasedSince_ = 0;
