@@ -10,13 +10,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <string>
 #include <vector>
 
 #include "bench/Crowd.h"
 #include "bench/HeadlessGame.h"
+#include "engine/core/StartupTimes.h"
 #include "game/core/RunTally.h"
 #include "game/core/Vocabulary.h"
 #include "game/flow/StageManager.h"
@@ -33,14 +32,6 @@ struct Place {
   int stage = 0, variant = 0;
   bool operator==(const Place&) const = default;
 };
-
-/// The processor time this thread has used: on a busy machine a frame's wall time also counts
-/// the time other processes held the core.
-double threadCpuMilliseconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
-}
 
 Place placeOf(eng::Engine& engine) {
   const game::StageManager* manager = engine.findObjectOfType<game::StageManager>();
@@ -64,24 +55,25 @@ void BM_BotRun(benchmark::State& state) {
     const game::RunTally& tally = *engine.get<game::RunTally>();
     std::vector<double> all, play;  // milliseconds a frame
     int worstPlayFrame = 0, framesSinceLoad = 0;
-    double worstCpu = 0;
+    double worstCpu = 0, worstPlay = 0;
     while (all.size() < kMostFrames && !(tally.signsUsed >= kStages && engine.scene().name() == game::Scenes::Hub)) {
       const Place before = placeOf(engine);
-      const auto start = std::chrono::steady_clock::now();
-      const double cpuStart = threadCpuMilliseconds();
+      // Processor time too: on a busy machine a frame's wall time also counts other processes.
+      const eng::SpanClock clock;
       engine.step(0);
-      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-      worstCpu = std::max(worstCpu, threadCpuMilliseconds() - cpuStart);
+      const eng::StartupSpan span = clock.elapsed();
+      const double ms = span.milliseconds;
+      worstCpu = std::max(worstCpu, span.cpuMilliseconds);
       all.push_back(ms);
       // A scene opens over a few frames (prepared, then built, then its stage placed).
       framesSinceLoad = placeOf(engine) == before ? framesSinceLoad + 1 : 0;
       if (framesSinceLoad <= kLoadFrames) continue;
-      if (play.empty() || ms > *std::max_element(play.begin(), play.end())) worstPlayFrame = static_cast<int>(all.size());
+      if (ms > worstPlay) worstPlay = ms, worstPlayFrame = static_cast<int>(all.size());
       play.push_back(ms);
     }
     state.counters["worst_frame_ms"] = *std::max_element(all.begin(), all.end());
     state.counters["worst_frame_cpu_ms"] = worstCpu;
-    state.counters["worst_play_frame_ms"] = *std::max_element(play.begin(), play.end());
+    state.counters["worst_play_frame_ms"] = worstPlay;
     state.counters["worst_play_frame"] = worstPlayFrame;
     state.counters["p99_play_frame_ms"] = bench::percentile(play, 0.99);
     state.counters["mean_frame_ms"] = bench::mean(all);
