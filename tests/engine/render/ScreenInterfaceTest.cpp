@@ -30,6 +30,20 @@ class ScreenInterface : public RenderTest {
     return o;
   }
   Rect rectOf(GameObject* o) { return uiScreenRect(*o, renderer().width(), renderer().height()); }
+  /// An 80-pixel label of inline sprites from `sheet` in a 400 × 100 rectangle at the bottom left.
+  UIText* spriteLabel(const std::string& sheet, const std::string& text) {
+    auto* label = element("hp", {0, 0}, {0, 0}, {0, 0}, {400, 100})->addComponent<UIText>();
+    label->spriteAsset = sheet;
+    label->size = 80;
+    label->text = text;
+    return label;
+  }
+  /// The laid-out width of the label's first inline sprite.
+  float firstSpriteWidth(const UIText& label, const std::vector<SpriteId>& sheet) {
+    const TextLayout& l =
+        renderer().text()->layout(label.text, 80, 0, sheetAspect(sprites(), &sheet), label.spriteAsset);
+    return l.lines[0].sprites[0].width;
+  }
 
   GameObject* canvasObject_;
   Canvas* canvas_;
@@ -138,11 +152,7 @@ TEST_F(ScreenInterface, LabelDrawsDigitSpritesInline) {
   std::vector<SpriteId> digits;
   for (int d = 0; d < 10; ++d) digits.push_back(addSolid("digit" + std::to_string(d), 8, 16, {0, Uint8(25 * d), 255, 255}));
   sprites().defineSheet("ui/digits", digits);
-  GameObject* o = element("hp", {0, 0}, {0, 0}, {0, 0}, {400, 100});
-  auto* label = o->addComponent<UIText>();
-  label->spriteAsset = "ui/digits";
-  label->size = 80;
-  label->text = "<sprite=1><sprite=9>";
+  UIText* label = spriteLabel("ui/digits", "<sprite=1><sprite=9>");
   frame();
   const TextLayout& l = renderer().text()->layout(label->text, 80, 0, sheetAspect(sprites(), &digits), "ui/digits");
   ASSERT_EQ(l.lines[0].sprites.size(), 2u);
@@ -158,14 +168,9 @@ TEST_F(ScreenInterface, ALabelsShadowLiesBelowAndRightOfItAndIsOffByDefault) {
   ASSERT_NE(renderer().text(), nullptr);
   std::vector<SpriteId> digits{addSolid("white digit", 8, 16, kWhite)};
   sprites().defineSheet("ui/white", digits);
-  GameObject* o = element("hp", {0, 0}, {0, 0}, {0, 0}, {400, 100});
-  auto* label = o->addComponent<UIText>();
-  label->spriteAsset = "ui/white";
-  label->size = 80;
-  label->text = "<sprite=0>";
+  UIText* label = spriteLabel("ui/white", "<sprite=0>");
   frame();
-  const TextLayout& l = renderer().text()->layout(label->text, 80, 0, sheetAspect(sprites(), &digits), "ui/white");
-  const int width = static_cast<int>(l.lines[0].sprites[0].width);
+  const int width = static_cast<int>(firstSpriteWidth(*label, digits));
   EXPECT_COLOR(pixel(width + 5, 50), (SDL_Color{0, 0, 0, 255}));
   label->shadowColor = {1, 0, 0, 1};
   label->shadowOffset = 10;
