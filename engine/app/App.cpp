@@ -90,13 +90,16 @@ void App::addModules() {
   startup_.mark("input and physics");
   store_ = &e.addSystem(std::make_unique<Store>(dataDir_));
   startup_.mark("save store");
+  renderer_ = &e.addSystem(std::make_unique<Renderer>(e, rendererConfig()));
+  driverWarmup_.finish();
+  startup_.mark("window and renderer");
+  // After the window: opening the device loads a library, which waits while the graphics
+  // driver is still being loaded.
   AudioConfig ac;
   ac.soundsFolder = assetsRoot_ / "sounds";
   ac.musicFolder = assetsRoot_ / "music";
   audio_ = &e.addSystem(std::make_unique<Audio>(e, ac));
   startup_.mark("audio device");
-  renderer_ = &e.addSystem(std::make_unique<Renderer>(e, rendererConfig()));
-  startup_.mark("window and renderer");
   // Offscreen no one sees a frame: only the ones a screenshot asks for are drawn.
   renderer_->setDrawEveryFrame(false);
   if (!options_.headless) e.addSystem(std::make_unique<WindowShortcuts>(*input_, *renderer_));
@@ -139,9 +142,12 @@ void App::registerComponents() {
 }
 
 void App::applySettings() {
-  SpriteFolderScan scan = spriteScan_.get();
-  startup_.mark("waiting for the sprite files");
-  renderer_->sprites().addScanned(scan);
+  std::unique_ptr<SpriteLibrary> filled = spriteLoad_.get();
+  startup_.mark("waiting for the sprites");
+  if (!renderer_->sprites().adopt(std::move(*filled))) {
+    log::warn("sprites: the atlas pages are larger than this device's textures; packing them again");
+    renderer_->sprites().loadFolder(assetsRoot_ / "sprites");
+  }
   startup_.mark("sprites into the atlas");
   // Without settings the modules keep their defaults, each saying which it keeps.
   const Value none = Value::object({});
@@ -166,12 +172,17 @@ void App::applyRenderSettings(const Value& settings) {
 }
 
 bool App::start() {
+  if (!options_.headless) driverWarmup_ = DriverWarmup::start();
   openLog();
   registerComponents();
-  // The sprites folder is read and the packed sheet decoded on another thread while the
-  // data files load and the window opens; the image decoder starts here, on this thread, once.
+  // The sprites are read, decoded and packed into atlas pages on another thread while the data
+  // files load and the window opens; the image decoder starts here, on this thread, once.
   IMG_Init(IMG_INIT_PNG);
-  spriteScan_ = std::async(std::launch::async, &SpriteLibrary::scanFolder, assetsRoot_ / "sprites");
+  spriteLoad_ = std::async(std::launch::async, [folder = assetsRoot_ / "sprites"] {
+    auto filled = std::make_unique<SpriteLibrary>(nullptr);
+    filled->loadFolder(folder);
+    return filled;
+  });
   startup_.mark("log and registry");
   loadAssets(*engine_, registry_, assets_, assetsRoot_);  // the settings the modules open with
   startup_.mark("data files");

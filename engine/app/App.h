@@ -13,6 +13,7 @@
 #include "engine/core/StartupTimes.h"
 #include "engine/data/AssetLibrary.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/render/DriverWarmup.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
 
@@ -81,7 +82,8 @@ class App {
   AssetLibrary assets_;
   RunReport report_;
   StartupTimes startup_;  // counts from the app's creation
-  std::future<SpriteFolderScan> spriteScan_;  // read while the window opens
+  std::future<std::unique_ptr<SpriteLibrary>> spriteLoad_;  // filled while the window opens
+  DriverWarmup driverWarmup_;  // the graphics driver, loaded while the data files are read
   std::unique_ptr<Engine> engine_;
   Input* input_ = nullptr;
   PhysicsWorld* physics_ = nullptr;

@@ -38,6 +38,11 @@ class Atlas {
   int largestFittingSide() const;
   /// Makes the textures anew for another renderer (pixels are kept).
   void rebind(SDL_Renderer* renderer);
+  /// Takes over the pages of an atlas filled without a renderer (on another thread, say); this
+  /// atlas's own pages are dropped and the taken ones get textures from this one's renderer.
+  void adopt(Atlas&& filled);
+  /// The largest side of any page, in pixels (0 without pages).
+  int largestPageSide() const;
   /// Drops the pages after the first n.
   void keepPages(int n) {
     if (n < pageCount()) pages_.resize(n);
@@ -52,12 +57,15 @@ class Atlas {
  private:
   struct Page {
     SDL_Surface* pixels = nullptr;
+    void* memory = nullptr;  // the pixels' own allocation (the surface does not free it)
     SDL_Texture* texture = nullptr;
     ShelfPacker packer{0, 0};
     SDL_Rect dirty{0, 0, 0, 0};
     ~Page();
   };
   Page& newPage(int size);
+  /// Gives a page without pixels blank ones of that side.
+  static bool setPixels(Page& page, int side);
   /// Finds room on a page, doubling it (up to the page size) while it is too full.
   std::optional<PackedRect> placeGrowing(Page& page, int w, int h);
   bool grow(Page& page, int size);

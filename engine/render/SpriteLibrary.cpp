@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <future>
 #include <optional>
 #include <utility>
 
@@ -13,10 +14,20 @@ namespace eng {
 
 namespace {
 
+const char* const kReadOneByOne = "; reading the sprite files one by one";
+
 struct SurfaceDeleter {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+bool isRgba(const SDL_Surface& image) { return image.format->format == SDL_PIXELFORMAT_RGBA32; }
+
+/// A surface over part of an RGBA32 image's pixels (no copy; the image must outlive it).
+SurfacePtr rgbaView(SDL_Surface& image, const SDL_Rect& r) {
+  auto* pixels = static_cast<std::uint8_t*>(image.pixels) + r.y * image.pitch + r.x * 4;
+  return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(pixels, r.w, r.h, 32, image.pitch, SDL_PIXELFORMAT_RGBA32));
+}
 
 std::string spriteName(const std::filesystem::path& folder, const std::filesystem::path& file) {
   std::filesystem::path rel = file.lexically_relative(folder);
@@ -100,6 +111,7 @@ SpriteId SpriteLibrary::addConverted(std::string name, SDL_Surface& rgba, Vec2 p
 
 SpriteId SpriteLibrary::addImage(std::string name, SDL_Surface& image, Vec2 pivot, SpriteBorder border,
                                  float pixelsPerUnit) {
+  if (isRgba(image)) return addConverted(std::move(name), image, pivot, border, pixelsPerUnit);
   SurfacePtr rgba(SDL_ConvertSurfaceFormat(&image, SDL_PIXELFORMAT_RGBA32, 0));
   if (!rgba) {
     log::error("sprite \"", name, "\" could not be converted: ", SDL_GetError());
@@ -110,10 +122,10 @@ SpriteId SpriteLibrary::addImage(std::string name, SDL_Surface& image, Vec2 pivo
 
 std::vector<SpriteId> SpriteLibrary::addSheet(const std::string& name, SDL_Surface& image,
                                               const SheetLayout& layout) {
-  SurfacePtr rgba(SDL_ConvertSurfaceFormat(&image, SDL_PIXELFORMAT_RGBA32, 0));
+  SurfacePtr converted(isRgba(image) ? nullptr : SDL_ConvertSurfaceFormat(&image, SDL_PIXELFORMAT_RGBA32, 0));
+  SDL_Surface* rgba = converted ? converted.get() : &image;
   std::vector<SpriteId> ids;
-  if (!rgba) return ids;
-  SDL_SetSurfaceBlendMode(rgba.get(), SDL_BLENDMODE_NONE);
+  if (!isRgba(*rgba)) return ids;
   std::string folder = folderOf(name);
   for (const SheetFrameLayout& f : layout.frames) {
     SDL_Rect bounds{0, 0, rgba->w, rgba->h}, cut;
@@ -122,9 +134,8 @@ std::vector<SpriteId> SpriteLibrary::addSheet(const std::string& name, SDL_Surfa
       ids.push_back(kPlaceholder);
       continue;
     }
-    SurfacePtr piece(makeRgbaSurface(f.rect.w, f.rect.h));
-    SDL_BlitSurface(rgba.get(), &f.rect, piece.get(), nullptr);
-    ids.push_back(addConverted(folder + f.name, *piece, f.pivot, f.border, layout.pixelsPerUnit));
+    SurfacePtr piece(rgbaView(*rgba, f.rect));
+    ids.push_back(piece ? addConverted(folder + f.name, *piece, f.pivot, f.border, layout.pixelsPerUnit) : kPlaceholder);
   }
   sheets_[name] = ids;
   return ids;
@@ -178,14 +189,19 @@ void SpriteLibrary::addDecoded(const std::string& name, const std::filesystem::p
 namespace {
 
 // The index must list exactly the PNGs of the folder, each with its current size; otherwise
-// an image changed after packing and the files are the truth.
-void matchPackedSheet(SpriteFolderScan& scan) {
+// an image changed after packing and the files are the truth. Answers each file's place in the
+// sheet (an empty rectangle for a loose file), or no places when the index does not match.
+struct SheetPlaces {
+  int side = 0;  // the sheet's side in pixels
+  std::vector<SDL_Rect> rects;
+};
+
+SheetPlaces matchPackedIndex(const SpriteFolderScan& scan) {
   const std::filesystem::path indexFile = scan.folder / SpriteLibrary::kPackedIndex;
-  const std::string fallback = "; reading the sprite files one by one";
   std::optional<PackedIndex> index = readPackedIndex(indexFile);
   if (!index) {
-    log::warn("sprites: ", indexFile.string(), " is unusable", fallback);
-    return;
+    log::warn("sprites: ", indexFile.string(), " is unusable", kReadOneByOne);
+    return {};
   }
   std::unordered_map<std::string, const PackedImage*> byFile;
   for (const PackedImage& image : index->images) byFile[image.file] = &image;
@@ -195,42 +211,52 @@ void matchPackedSheet(SpriteFolderScan& scan) {
     std::string relative = file.lexically_relative(scan.folder).generic_string();
     auto it = byFile.find(relative);
     if (it == byFile.end() || std::filesystem::file_size(file, ec) != it->second->bytes) {
-      log::warn("sprites: ", indexFile.string(), " is out of date with ", relative, fallback);
-      return;
+      log::warn("sprites: ", indexFile.string(), " is out of date with ", relative, kReadOneByOne);
+      return {};
     }
     rects.push_back(it->second->loose ? SDL_Rect{} : it->second->rect);
   }
   if (byFile.size() != scan.files.size()) {
-    log::warn("sprites: ", indexFile.string(), " lists images that are gone", fallback);
-    return;
+    log::warn("sprites: ", indexFile.string(), " lists images that are gone", kReadOneByOne);
+    return {};
   }
+  return {index->size, std::move(rects)};
+}
+
+// Decodes the sheet the index matched; without it (missing, unreadable, another size) the
+// files are read one by one.
+void decodePackedSheet(SpriteFolderScan& scan, SheetPlaces places) {
+  const int side = places.side;
   const std::filesystem::path sheetFile = scan.folder / SpriteLibrary::kPackedSheet;
   std::string problem;
   auto size = pngSize(sheetFile, problem);  // checked before decoding
-  bool fits = size && size->first == std::uint32_t(index->size) && size->second == std::uint32_t(index->size);
-  SurfacePtr decoded(fits ? IMG_Load(sheetFile.string().c_str()) : nullptr);
-  SurfacePtr sheet(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+  bool fits = size && size->first == std::uint32_t(side) && size->second == std::uint32_t(side);
+  SurfacePtr sheet(fits ? IMG_Load(sheetFile.string().c_str()) : nullptr);
+  if (sheet && !isRgba(*sheet)) sheet.reset(SDL_ConvertSurfaceFormat(sheet.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!sheet) {
-    log::warn("sprites: ", sheetFile.string(), " is missing, unreadable or not ", index->size, " pixels square",
-              fallback);
+    log::warn("sprites: ", sheetFile.string(), " is missing, unreadable or not ", side, " pixels square",
+              kReadOneByOne);
     return;
   }
   scan.sheet = std::shared_ptr<SDL_Surface>(sheet.release(), SurfaceDeleter{});
-  scan.rects = std::move(rects);
+  scan.rects = std::move(places.rects);
 }
 
-// The files the sheet does not hold (all of them without one) are decoded here too, off the
-// thread that opens the window. Problems are left for the library to find and report.
-void decodeLooseFiles(SpriteFolderScan& scan) {
-  scan.decoded.resize(scan.files.size());
-  for (std::size_t i = 0; i < scan.files.size(); ++i) {
-    if (scan.sheet && scan.rects[i].w != 0) continue;
+// The files the sheet does not hold (all of them without a matching index) are decoded here
+// too, off the thread that opens the window. Problems are left for the library to find and
+// report; so is a file left undecoded because the sheet then failed.
+std::vector<std::shared_ptr<SDL_Surface>> decodeLooseFiles(const std::vector<std::filesystem::path>& files,
+                                                           const std::vector<SDL_Rect>& inSheet) {
+  std::vector<std::shared_ptr<SDL_Surface>> decoded(files.size());
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (i < inSheet.size() && inSheet[i].w != 0) continue;
     std::string problem;
-    auto size = pngSize(scan.files[i], problem);
+    auto size = pngSize(files[i], problem);
     if (!size || std::max(size->first, size->second) > SpriteFolderScan::kLargestDecodedSide) continue;
-    if (SDL_Surface* image = IMG_Load(scan.files[i].string().c_str()))
-      scan.decoded[i] = std::shared_ptr<SDL_Surface>(image, SurfaceDeleter{});
+    if (SDL_Surface* image = IMG_Load(files[i].string().c_str()))
+      decoded[i] = std::shared_ptr<SDL_Surface>(image, SurfaceDeleter{});
   }
+  return decoded;
 }
 
 }  // namespace
@@ -246,8 +272,13 @@ SpriteFolderScan SpriteLibrary::scanFolder(const std::filesystem::path& folder) 
     if (entry.is_regular_file() && entry.path().extension() == ".png" && entry.path() != packed)
       scan.files.push_back(entry.path());
   std::sort(scan.files.begin(), scan.files.end());  // the same atlas layout on every machine
-  if (std::filesystem::exists(folder / kPackedIndex, ec)) matchPackedSheet(scan);
-  decodeLooseFiles(scan);
+  SheetPlaces places;
+  if (std::filesystem::exists(folder / kPackedIndex, ec)) places = matchPackedIndex(scan);
+  // The loose files (the large backdrops) decode on a thread of their own while the sheet
+  // decodes on this one.
+  auto loose = std::async(std::launch::async, decodeLooseFiles, std::cref(scan.files), places.rects);
+  if (!places.rects.empty()) decodePackedSheet(scan, std::move(places));
+  scan.decoded = loose.get();
   return scan;
 }
 
@@ -263,10 +294,7 @@ int SpriteLibrary::addScanned(const SpriteFolderScan& scan) {
       addLoose(scan, i);
       continue;
     }
-    const SDL_Rect& r = scan.rects[i];
-    auto* pixels = static_cast<std::uint8_t*>(scan.sheet->pixels) + r.y * scan.sheet->pitch + r.x * 4;
-    SurfacePtr view(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels, r.w, r.h, 32, scan.sheet->pitch, SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr view(rgbaView(*scan.sheet, scan.rects[i]));
     if (view) addDecoded(spriteName(scan.folder, file), file, *view);
   }
   return static_cast<int>(frames_.size() - before);
@@ -283,6 +311,16 @@ void SpriteLibrary::addLoose(const SpriteFolderScan& scan, std::size_t i) {
 }
 
 int SpriteLibrary::loadFolder(const std::filesystem::path& folder) { return addScanned(scanFolder(folder)); }
+
+bool SpriteLibrary::adopt(SpriteLibrary&& filled) {
+  if (maxTextureSize_ > 0 && filled.atlas_.largestPageSide() > maxTextureSize_) return false;
+  atlas_.adopt(std::move(filled.atlas_));
+  frames_ = std::move(filled.frames_);
+  byName_ = std::move(filled.byName_);
+  sheets_ = std::move(filled.sheets_);
+  reportedMissing_ = std::move(filled.reportedMissing_);
+  return true;
+}
 
 SpriteId SpriteLibrary::find(std::string_view name) {
   auto it = byName_.find(std::string(name));

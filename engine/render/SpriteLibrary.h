@@ -72,8 +72,7 @@ std::optional<PackedIndex> readPackedIndex(const std::filesystem::path& file);
 
 /// What loading a sprites folder reads from disk before anything goes into the atlas: the
 /// PNG files in order and, when the packed sheet matches them, the decoded sheet and each
-/// file's place in it; the files the sheet does not hold are decoded too. Made apart from any
-/// library, so start-up can scan on another thread while the window opens.
+/// file's place in it; the files the sheet does not hold are decoded too.
 struct SpriteFolderScan {
   /// Files no larger than this a side are decoded by the scan; larger ones (refused by any
   /// atlas page of the default size) are left to the library, which checks them first.
@@ -103,12 +102,13 @@ class SpriteLibrary {
   /// Loads every PNG under the folder; a PNG with a JSON of the same name is a sheet.
   /// With a packed sheet that matches the files, the images are cut from it (one decode
   /// instead of one a file); a bad or outdated one is logged and the files are read one by one.
-  /// Answers how many sprites were added.
+  /// Answers how many sprites were added. A library made without a renderer may load on any
+  /// thread: start-up fills one while the window opens and the main library adopts it.
   int loadFolder(const std::filesystem::path& folder);
-  /// The two halves of loadFolder: reading the folder (safe on any thread; logs what is wrong
-  /// with the packed sheet) and adding what was read.
-  static SpriteFolderScan scanFolder(const std::filesystem::path& folder);
-  int addScanned(const SpriteFolderScan& scan);
+  /// Takes over every sprite, sheet and atlas page of a library filled without a renderer;
+  /// what this one held is dropped. Answers false, taking nothing, when a page of the filled
+  /// one is larger than this renderer's textures may be (it must then load for itself).
+  bool adopt(SpriteLibrary&& filled);
   /// Adds an image (any pixel format) as one sprite; answers the placeholder if refused.
   SpriteId addImage(std::string name, SDL_Surface& image, Vec2 pivot = {0.5f, 0.5f},
                     SpriteBorder border = {}, float pixelsPerUnit = 16);
@@ -135,6 +135,10 @@ class SpriteLibrary {
   int largestImageSide() const;
 
  private:
+  /// The two halves of loadFolder: reading the folder (logs what is wrong with the packed
+  /// sheet) and adding what was read.
+  static SpriteFolderScan scanFolder(const std::filesystem::path& folder);
+  int addScanned(const SpriteFolderScan& scan);
   SpriteId addFrame(SpriteFrame frame);
   SpriteId addConverted(std::string name, SDL_Surface& rgba, Vec2 pivot, SpriteBorder border, float ppu);
   void addFlatSquare(const std::string& name, SDL_Color color);

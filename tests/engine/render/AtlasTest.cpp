@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <future>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -179,6 +180,36 @@ TEST_F(SpriteLoading, ImageLargerThanTheDeviceAllowsIsRefused) {
   EXPECT_TRUE(capture.contains("\"huge\""));
   EXPECT_TRUE(capture.contains("larger than an atlas page allows"));
   EXPECT_NE(addSolid("small", 20, 20, kRed), SpriteLibrary::kPlaceholder);
+}
+
+// Start-up fills a library on another thread, with no renderer, and the renderer's library takes
+// it over: the sprites keep their names and draw from the taken pages.
+TEST_F(SpriteLoading, ALibraryFilledOnAnotherThreadIsAdoptedAndDraws) {
+  writePng(dir_.path() / "items" / "gem.png", 16, 16, kRed);
+  writePng(dir_.path() / "items" / "leaf.png", 8, 8, kBlue);
+  auto filled = std::async(std::launch::async, [folder = dir_.path()] {
+    auto library = std::make_unique<SpriteLibrary>(nullptr);
+    library->loadFolder(folder);
+    return library;
+  });
+  ASSERT_TRUE(sprites().adopt(std::move(*filled.get())));
+  EXPECT_TRUE(sprites().contains("items/leaf"));
+  EXPECT_EQ(sprites().find("__white"), SpriteLibrary::kWhite);
+  spriteAt("items/gem", {0, 0});
+  frame();
+  EXPECT_COLOR(pixelAtWorld({0, 0}), kRed);
+}
+
+TEST_F(SpriteLoading, PagesLargerThanTheDeviceAllowsAreNotAdopted) {
+  writeBlankPng(dir_.path() / "wide.png", 600);  // its page is 1024 pixels
+  SpriteLibrary filled(nullptr);
+  filled.loadFolder(dir_.path());
+  sprites().setMaxTextureSize(512);
+  EXPECT_FALSE(sprites().adopt(std::move(filled)));
+  EXPECT_FALSE(sprites().contains("wide"));
+  sprites().setMaxTextureSize(1024);
+  EXPECT_TRUE(sprites().adopt(std::move(filled)));
+  EXPECT_TRUE(sprites().contains("wide"));
 }
 
 }  // namespace
