@@ -68,7 +68,23 @@ bool Renderer::openWindow() {
     return false;
   }
   SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+  compileShaders();
   return true;
+}
+
+// Drivers compile a shader the first time a kind of drawing is asked for (on a software driver,
+// milliseconds of code generation). One invisible triangle drawn as sprites are (a texture,
+// vertex colours, alpha blending) has that done now, while start-up still packs the sprites on
+// another thread, instead of in the first frame.
+void Renderer::compileShaders() {
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  if (texture == nullptr) return;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  const SDL_Color clear{0, 0, 0, 0};
+  const SDL_Vertex corners[3] = {{{0, 0}, clear, {0, 0}}, {{1, 0}, clear, {1, 0}}, {{0, 1}, clear, {0, 1}}};
+  SDL_RenderGeometry(renderer_, texture, corners, 3, nullptr, 0);
+  SDL_RenderFlush(renderer_);
+  SDL_DestroyTexture(texture);
 }
 
 void Renderer::openOffscreen() {

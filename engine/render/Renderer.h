@@ -88,6 +88,7 @@ class Renderer : public System {
 
  private:
   bool openWindow();
+  void compileShaders();
   void openOffscreen();
   void followWindowSize();
   void drawFrame();
