@@ -32,11 +32,19 @@ void ShopOpenClose::update() {
 void ShopOpenClose::OpenMain() {
   if (main) main->setActive(true);
   if (shop) shop->setActive(false);
+  cover(false);
 }
 
 void ShopOpenClose::OpenShop() {
   if (main) main->setActive(false);
   if (shop) shop->setActive(true);
+  cover(true);
+}
+
+// Switches the texts' drawing, not their objects: their owners show and hide those at will.
+void ShopOpenClose::cover(bool covering) {
+  for (const eng::Ref<eng::UIText>& text : covered)
+    if (text) text->setEnabled(!covering);
 }
 
 void SelectProduct::awake() {

@@ -19,16 +19,22 @@ class Input;
 
 namespace game {
 
-/// The two panels of one screen, replacing each other; opens on the main one.
+/// The two panels of one screen, replacing each other; opens on the main one. Texts of a
+/// canvas drawn over the shop (the stage title fading in on the overlay) are `covered`: they
+/// draw nothing while the shop is open, and whoever shows them keeps doing so underneath.
 class ShopOpenClose : public eng::Component {
  public:
   eng::ObjectRef main, shop;
+  std::vector<eng::Ref<eng::UIText>> covered;
 
   void awake() override;
   void start() override { OpenMain(); }
   void update() override;
   void OpenMain();
   void OpenShop();
+
+ private:
+  void cover(bool covering);
 };
 
 /// The shop's browser: shows the card `product[select]` under `ProductParent`, starting again at

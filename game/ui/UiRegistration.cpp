@@ -82,7 +82,10 @@ void registerUiComponents(eng::ComponentRegistry& registry) {
       .field("electricText", &ElementUI::electricText)
       .field("curseText", &ElementUI::curseText)
       .field("upSound", &ElementUI::upSound);
-  registry.add<ShopOpenClose>("ShopOpenClose").field("main", &ShopOpenClose::main).field("shop", &ShopOpenClose::shop);
+  registry.add<ShopOpenClose>("ShopOpenClose")
+      .field("main", &ShopOpenClose::main)
+      .field("shop", &ShopOpenClose::shop)
+      .field("covered", &ShopOpenClose::covered);
   registry.add<SelectProduct>("SelectProduct")
       .field("product", &SelectProduct::product)
       .field("PrevButton", &SelectProduct::PrevButton)

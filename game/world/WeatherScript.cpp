@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/SpriteGeometry.h"
+#include "engine/render/SpriteLibrary.h"
 #include "game/core/Vocabulary.h"
 #include "game/world/CloudScript.h"
 #include "game/world/WeatherManager.h"
@@ -11,8 +13,10 @@ namespace game {
 
 namespace {
 
-// Clouds enter 35 units right of the camera.
+// Clouds enter 35 units right of the camera and leave 35 units left of it.
 constexpr float kCloudEntry = 35;
+// The slowest cloud's speed: none stays out longer than 60 / kSlowestCloud seconds.
+constexpr float kSlowestCloud = 0.1f;
 
 struct DepthLook {
   float speedMin, speedMax, heightMin, heightMax;
@@ -20,7 +24,7 @@ struct DepthLook {
 };
 
 constexpr DepthLook kDepths[] = {
-    {0.1f, 0.2f, 5, 7, -19},
+    {kSlowestCloud, 0.2f, 5, 7, -19},
     {0.3f, 0.6f, 6.5f, 9, -13},
     {0.6f, 1.0f, 8, 11, -11},
 };
@@ -44,6 +48,7 @@ void WeatherScript::start() {
   const float timeOfDay = manager ? manager->CurrentTimeOfDay() : 0;
   // The stream is seeded by the saved time of day: each stage's clouds differ, a test's repeat.
   random_.reseed(0xc10dULL + static_cast<std::uint64_t>(timeOfDay * 1e6f));
+  outRandom_.reseed(0xc10d0a7ULL + static_cast<std::uint64_t>(timeOfDay * 1e6f));
   camera_ = engine().findWithTag(Tags::MainCamera);
   skyTint_ = skyGradient().evaluate(timeOfDay);
   tintSky();
@@ -54,6 +59,7 @@ void WeatherScript::start() {
     eng::log::error("WeatherScript.cloud.cloud: no template ", eng::log::quote(cloud.cloud), "; no clouds");
     cloud.cloud.clear();
   }
+  if (manager && !cloud.cloud.empty()) spreadClouds();
 }
 
 void WeatherScript::update() {
@@ -68,6 +74,7 @@ void WeatherScript::update() {
   tintSky();
   darken();
   if (!cloud.cloud.empty()) cloudModule();
+  driftCloudsOut();
   if (rain.particle) rainModule(camera);
 }
 
@@ -95,33 +102,78 @@ void WeatherScript::darken() {
 void WeatherScript::cloudModule() {
   if (untilNextCloud_ >= 0) untilNextCloud_ -= engine().time().deltaTime();
   if (untilNextCloud_ >= 0 || status_ == 0) return;
-  const float speed = std::max(DEBUG_TIMESPEED, 1e-3f);
-  if (status_ >= 3) {
-    untilNextCloud_ = random_.range(5.0f, 15.0f) / speed;
-    for (Depth depth : {Depth::Far, Depth::Middle, Depth::Near}) spawnCloud(depth);
-  } else if (status_ == 2) {
-    untilNextCloud_ = random_.range(5.0f, 20.0f) / speed;
-    spawnCloud(Depth::Far);
-    spawnCloud(Depth::Middle);
-  } else {
-    untilNextCloud_ = random_.range(10.0f, 30.0f) / speed;
-    spawnCloud(Depth::Far);
-  }
+  untilNextCloud_ = waveInterval(random_);
+  for (Depth depth : {Depth::Far, Depth::Middle, Depth::Near})
+    if (status_ > static_cast<int>(depth)) spawnCloud(depth);
 }
 
-void WeatherScript::spawnCloud(Depth depth) {
+float WeatherScript::waveInterval(eng::Random& random) const {
+  const float speed = std::max(DEBUG_TIMESPEED, 1e-3f);
+  if (status_ >= 3) return random.range(5.0f, 15.0f) / speed;
+  if (status_ == 2) return random.range(5.0f, 20.0f) / speed;
+  return random.range(10.0f, 30.0f) / speed;
+}
+
+WeatherScript::CloudLook WeatherScript::drawCloud(Depth depth, eng::Random& random) const {
   const DepthLook& look = kDepths[static_cast<int>(depth)];
   const std::vector<std::string>& sprites = depth == Depth::Far      ? cloud.texture.far
                                             : depth == Depth::Middle ? cloud.texture.middle
                                                                      : cloud.texture.near;
-  const float speed = random_.range(look.speedMin, look.speedMax) * DEBUG_TIMESPEED;
-  const float height = random_.range(look.heightMin, look.heightMax);
-  eng::GameObject* made = engine().instantiate(cloud.cloud, {kCloudEntry, height});
+  CloudLook drawn{random.range(look.speedMin, look.speedMax) * DEBUG_TIMESPEED,
+                  random.range(look.heightMin, look.heightMax), "", look.order};
+  if (!sprites.empty()) drawn.sprite = sprites[static_cast<std::size_t>(random.range(0, static_cast<int>(sprites.size())))];
+  return drawn;
+}
+
+void WeatherScript::spawnCloud(Depth depth) {
+  const CloudLook look = drawCloud(depth, random_);
+  eng::GameObject* made = engine().instantiate(cloud.cloud, {kCloudEntry, look.height});
   if (made == nullptr) return;
-  if (auto* drift = made->getComponent<CloudScript>()) drift->SetSpeed(speed);
+  if (auto* drift = made->getComponent<CloudScript>()) drift->SetSpeed(look.speed);
   if (auto* picture = made->getComponent<eng::SpriteRenderer>()) {
-    if (!sprites.empty()) picture->setSprite(sprites[static_cast<std::size_t>(random_.range(0, static_cast<int>(sprites.size())))]);
+    if (!look.sprite.empty()) picture->setSprite(look.sprite);
     picture->orderInLayer = look.order;
+  }
+}
+
+// Plays the waves of the time before the scene opened, back to the slowest cloud's crossing,
+// each one's clouds as far across as they have drifted since.
+void WeatherScript::spreadClouds() {
+  if (status_ == 0) return;
+  const float longest = 60 / (kSlowestCloud * std::max(DEBUG_TIMESPEED, 1e-3f));
+  for (float age = waveInterval(outRandom_); age < longest; age += waveInterval(outRandom_)) {
+    for (Depth depth : {Depth::Far, Depth::Middle, Depth::Near}) {
+      if (status_ <= static_cast<int>(depth)) continue;
+      const CloudLook look = drawCloud(depth, outRandom_);
+      if (const float progress = age * look.speed / 60; progress < 1) cloudsOut_.push_back({look, progress});
+    }
+  }
+}
+
+// As CloudScript drifts: 1 / (60 / speed) of the way a second; gone once across.
+void WeatherScript::driftCloudsOut() {
+  const float dt = engine().time().deltaTime();
+  for (CloudOut& out : cloudsOut_) out.progress += dt * out.look.speed / 60;
+  std::erase_if(cloudsOut_, [](const CloudOut& out) { return out.progress >= 1; });
+}
+
+std::vector<eng::Vec2> WeatherScript::cloudsOut(eng::Vec2 camera) const {
+  std::vector<eng::Vec2> at;
+  for (const CloudOut& out : cloudsOut_) at.push_back({camera.x + kCloudEntry - 2 * kCloudEntry * out.progress, camera.y + out.look.height});
+  return at;
+}
+
+void WeatherScript::draw(eng::RenderContext& context) {
+  if (cloudsOut_.empty()) return;
+  const int layer = context.layers.index(SortingLayers::Background);
+  const std::vector<eng::Vec2> at = cloudsOut(context.view.center);
+  for (std::size_t i = 0; i < cloudsOut_.size(); ++i) {
+    CloudOut& out = cloudsOut_[i];
+    if (!out.resolved) {
+      out.id = context.sprites.find(out.look.sprite);
+      out.resolved = true;
+    }
+    if (!out.look.sprite.empty()) eng::emitSprite(context, {layer, out.look.order, 0}, out.id, {at[i]}, eng::Color::white());
   }
 }
 

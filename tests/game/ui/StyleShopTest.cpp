@@ -135,3 +135,19 @@ TEST_F(StyleShopTest, ALanguageSwitchChangesTheCardTextsOnTheNextFrame) {
 }
 
 }  // namespace
+
+TEST_F(StyleShopTest, TheStageTitleFadingInOverTheHubDrawsNothingOverTheOpenShop) {
+  auto* title = game.engine().find("Overlay")->findChild("Title")->getComponent<eng::UIText>();
+  game.step(30);
+  ASSERT_TRUE(title->isActiveAndEnabled());
+  ASSERT_GT(title->color.a, 0) << "the title is fading in";
+  tap("Main/StylesButton");
+  game.step(10);
+  EXPECT_FALSE(title->isActiveAndEnabled()) << "the overlay's title draws over the shop's canvas";
+  tap("Shop/Close");
+  EXPECT_TRUE(title->isActiveAndEnabled()) << "still fading: back over the main panel";
+  ASSERT_TRUE(game.stepUntil([&] { return !title->gameObject().activeSelf(); }));
+  tap("Main/StylesButton");
+  tap("Shop/Close");
+  EXPECT_FALSE(title->gameObject().activeSelf()) << "a finished title stays hidden";
+}

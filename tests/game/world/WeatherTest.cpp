@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/Random.h"
@@ -95,15 +96,52 @@ TEST_F(WeatherTest, RainTurnsTheSkyOverAboutFiveSecondsAndPoursFullyInSix) {
   EXPECT_NEAR(backdrop().rainRate(), 150, 2) << "eases out as it came";
 }
 
-TEST_F(WeatherTest, EachLevelSpawnsItsDepthsOfClouds) {
-  for (const auto& [level, expected] : {std::pair{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 3}}) {
+TEST_F(WeatherTest, ASceneOpensUnderCloudsSpreadOverTheSkyThatDriftOnAndThenWaves) {
+  for (const auto& [level, depths] : {std::pair{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 3}}) {
     open(0.5f, level);
-    EXPECT_EQ(clouds(), expected) << "level " << level;
-    if (level > 0) {
-      EXPECT_GE(backdrop().untilNextCloud(), level == 1 ? 7.0f : 2.0f) << "level " << level;
+    const eng::Vec2 camera{};
+    const std::vector<eng::Vec2> out = backdrop().cloudsOut(camera);
+    int left = 0, right = 0;  // clouds in the view's halves (16 units each)
+    for (eng::Vec2 at : out) {
+      left += at.x > -16 && at.x < 0;
+      right += at.x >= 0 && at.x < 16;
+    }
+    if (level == 0) {
+      EXPECT_TRUE(out.empty());
+      continue;
+    }
+    EXPECT_GE(left, 1) << "level " << level << ": clouds out across the sky, not entering at the edge";
+    EXPECT_GE(right, 1) << "level " << level;
+    game.stepSeconds(10);
+    const std::vector<eng::Vec2> later = backdrop().cloudsOut(camera);
+    ASSERT_FALSE(later.empty());
+    ASSERT_LE(later.size(), out.size()) << "none come in: the waves make cloud objects";
+    for (eng::Vec2 now : later) {  // each keeps its height: find where it was by that
+      const auto was = std::find_if(out.begin(), out.end(), [&](eng::Vec2 at) { return at.y == now.y; });
+      ASSERT_NE(was, out.end());
+      const float moved = was->x - now.x;  // 10 s at 0.1 .. 1 of 70 units a minute
+      EXPECT_GT(moved, 10 * 0.1f * 70 / 60 - 0.01f) << "level " << level;
+      EXPECT_LT(moved, 10 * 1.0f * 70 / 60 + 0.01f) << "level " << level;
     }
     for (auto* cloud : game.engine().findObjectsOfType<game::CloudScript>()) game.engine().destroy(&cloud->gameObject());
+    ASSERT_TRUE(game.stepUntil([&] { return clouds() > 0; }, 60 * 30)) << "level " << level;
+    EXPECT_EQ(clouds(), depths) << "a wave: one cloud per depth, level " << level;
+    EXPECT_GE(backdrop().untilNextCloud(), level == 1 ? 9.9f : 4.9f) << "level " << level;
+    for (auto* cloud : game.engine().findObjectsOfType<game::CloudScript>()) game.engine().destroy(&cloud->gameObject());
   }
+}
+
+TEST(CloudRandom, CloudsLeaveTheGamesSharedRandomNumbersAlone) {
+  std::uint64_t next[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    eng::testing::TestGame game;
+    game.engine().get<eng::Store>()->setInt(game::SaveKeys::WeatherStatus, i == 0 ? 1 : 3);
+    game.openScene("inGame");
+    game.stepSeconds(3);
+    ASSERT_FALSE(game.engine().findObjectOfType<WeatherScript>()->cloudsOut({}).empty());
+    next[i] = game.engine().random().next();
+  }
+  EXPECT_EQ(next[0], next[1]) << "one far cloud a wave or three: the same shared draws";
 }
 
 TEST_F(WeatherTest, ACloudCrossesInSixtyOverItsSpeedAndOutlivesTheScene) {
