@@ -18,17 +18,19 @@ namespace {
 // Depths beyond a screen's height only cost time, and darkness outside 0..1 means nothing.
 constexpr int kMaxDepth = 32;
 
-ShadowSettings checked(int length, float randomizeDarkness, int randomizeLength) {
+ShadowSettings checked(int length, float randomizeDarkness, int randomizeLength, int rockBelow) {
   return {std::clamp(length, -kMaxDepth, kMaxDepth),
           std::isfinite(randomizeDarkness) ? std::clamp(randomizeDarkness, 0.0f, 1.0f) : 0.0f,
-          std::clamp(randomizeLength, 0, kMaxDepth)};
+          std::clamp(randomizeLength, 0, kMaxDepth), std::clamp(rockBelow, 0, kMaxDepth)};
 }
 
 }  // namespace
 
 void SetTileShadow::Set() {
   eng::Stopwatch watch;
-  if (tile) shadeTilemap(*tile, checked(length, randomizeDarkness, randomizeLength), static_cast<std::uint64_t>(seed));
+  if (tile)
+    shadeTilemap(*tile, checked(length, randomizeDarkness, randomizeLength, rockBelow),
+                 static_cast<std::uint64_t>(seed));
   eng::log::info("Set shadow process took ", watch.milliseconds(), "ms");
 }
 

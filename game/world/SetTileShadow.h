@@ -14,6 +14,9 @@ class SetTileShadow : public eng::Component {
   float randomizeDarkness = 0.02f;
   int randomizeLength = 1;
   int seed = 1;  // seeds the shading's own random stream
+  /// Rows of solid ground taken to lie under the map's lowest row: faces within five rows of the
+  /// bottom edge are not lit, so a stage's low floors need the rock beneath them counted.
+  int rockBelow = 0;
 
   void awake() override;
   void start() override { Set(); }

@@ -16,6 +16,11 @@
 
 namespace game {
 
+namespace {
+// Shading leaves faces within five rows of the map's bottom edge unlit: this much rock beneath.
+constexpr int kRockBelowStages = 5;
+}  // namespace
+
 void StageLook::awake() {
   if (!std::isfinite(foregroundOpacity) || foregroundOpacity < 0 || foregroundOpacity > 1) {
     eng::log::warn("StageLook.foregroundOpacity: ", foregroundOpacity, " is not within 0..1; 1 used");
@@ -63,7 +68,9 @@ void StageLook::dress(eng::GameObject& layer) {
   const bool solid = layer.getComponent<eng::TilemapCollider>() != nullptr &&
                      (physics == nullptr || layer.layer() != physics->oneWayLayer());
   if (solid) applySurfaceRule(*tiles);
-  if (shadeTerrain && solid && layer.getComponent<SetTileShadow>() == nullptr) layer.addComponent<SetTileShadow>();
+  // A stage stands on rock: its floors in the lowest rows are lit like any other.
+  if (shadeTerrain && solid && layer.getComponent<SetTileShadow>() == nullptr)
+    layer.addComponent<SetTileShadow>()->rockBelow = kRockBelowStages;
 }
 
 }  // namespace game

@@ -7,14 +7,16 @@ namespace game {
 ShadeGrid::ShadeGrid(eng::BoundsInt bounds, std::vector<std::uint8_t> filled)
     : bounds_(bounds), filled_(std::move(filled)), value_(filled_.size(), 1.0f) {}
 
-ShadeGrid ShadeGrid::of(const eng::Tilemap& map) {
-  const eng::BoundsInt bounds = map.cellBounds();
-  std::vector<std::uint8_t> filled(static_cast<std::size_t>(std::max(bounds.size.x, 0) * std::max(bounds.size.y, 0)));
-  std::size_t i = 0;
+ShadeGrid ShadeGrid::of(const eng::Tilemap& map, int rockBelow) {
+  const eng::BoundsInt tiles = map.cellBounds();
+  rockBelow = tiles.size.y > 0 ? std::max(rockBelow, 0) : 0;
+  const eng::BoundsInt bounds{{tiles.min.x, tiles.min.y - rockBelow}, {tiles.size.x, tiles.size.y + rockBelow}};
+  std::vector<std::uint8_t> filled;
+  filled.reserve(static_cast<std::size_t>(std::max(bounds.size.x, 0)) * static_cast<std::size_t>(std::max(bounds.size.y, 0)));
   for (int y = bounds.min.y; y < bounds.max().y; ++y)
-    for (int x = bounds.min.x; x < bounds.max().x; ++x) filled[i++] = map.hasTile({x, y}) ? 1 : 0;
+    for (int x = bounds.min.x; x < bounds.max().x; ++x) filled.push_back(y < tiles.min.y || map.hasTile({x, y}) ? 1 : 0);
   ShadeGrid grid(bounds, std::move(filled));
-  for (int y = bounds.min.y; y < bounds.max().y; ++y)
+  for (int y = tiles.min.y; y < bounds.max().y; ++y)
     for (int x = bounds.min.x; x < bounds.max().x; ++x)
       if (grid.has(x, y)) grid.setBrightness(x, y, map.getColor({x, y}).r);
   return grid;
@@ -84,7 +86,7 @@ void shadeTiles(ShadeGrid& grid, const ShadowSettings& settings, eng::Random& ra
 
 void shadeTilemap(eng::Tilemap& map, const ShadowSettings& settings, std::uint64_t seed) {
   map.compressBounds();
-  ShadeGrid grid = ShadeGrid::of(map);
+  ShadeGrid grid = ShadeGrid::of(map, settings.rockBelow);
   eng::Random random(seed);
   shadeTiles(grid, settings, random);
   grid.applyTo(map);

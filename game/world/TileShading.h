@@ -14,6 +14,7 @@ struct ShadowSettings {
   int length = 6;                  // base depth of the lit band, in tiles
   float randomizeDarkness = 0.02f;  // each brightness is lowered by a random amount up to this
   int randomizeLength = 1;         // each face's depth grows by a random int up to this
+  int rockBelow = 0;               // rows of solid ground taken to lie under the lowest row
 };
 
 /// The cells of the tilemap's bounds; cells outside read as empty and bright (the tint of an
@@ -21,8 +22,9 @@ struct ShadowSettings {
 class ShadeGrid {
  public:
   ShadeGrid(eng::BoundsInt bounds, std::vector<std::uint8_t> filled);
-  /// The occupied cells and current tints (red channel) of a tilemap's bounds.
-  static ShadeGrid of(const eng::Tilemap& map);
+  /// The occupied cells and current tints (red channel) of a tilemap's bounds, over rows of
+  /// solid rock below it that are shaded but not drawn (a face lies deeper than it is).
+  static ShadeGrid of(const eng::Tilemap& map, int rockBelow = 0);
   /// Writes the grey levels back as tints (v, v, v, 1).
   void applyTo(eng::Tilemap& map) const;
 

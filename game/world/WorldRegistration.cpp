@@ -35,7 +35,8 @@ void registerWorldComponents(eng::ComponentRegistry& registry) {
       .field("length", &SetTileShadow::length)
       .field("randomizeDarkness", &SetTileShadow::randomizeDarkness)
       .field("randomizeLength", &SetTileShadow::randomizeLength)
-      .field("seed", &SetTileShadow::seed);
+      .field("seed", &SetTileShadow::seed)
+      .field("rockBelow", &SetTileShadow::rockBelow);
   registry.add<Water>("Water").field("particle", &Water::particle).field("sound", &Water::sound);
   registry.add<GetParentsSpriteAndSetToParticle>("GetParentsSpriteAndSetToParticle")
       .field("particle", &GetParentsSpriteAndSetToParticle::particle);

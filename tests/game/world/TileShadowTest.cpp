@@ -132,15 +132,24 @@ TEST_F(TileShadowTest, ATallBlockHasBrightRimsAndABlackMiddle) {
     for (int y = 18; y <= 21; ++y) EXPECT_EQ(at(map, x, y), 0.0f) << "black middle at " << x << ", " << y;
 }
 
-TEST_F(TileShadowTest, TopFacesInTheLowestFiveRowsGetNoTopLight) {
+TEST_F(TileShadowTest, TopFacesInTheLowestFiveRowsGetNoTopLightUnlessRockLiesBelow) {
   // A floor along the bottom whose every other face lies outside the other passes' ranges.
-  for (const auto& [row, lit] : {std::pair{4, false}, std::pair{5, true}}) {
+  struct Case {
+    int row, rockBelow;
+    bool lit;
+  };
+  for (const Case& c : {Case{4, 0, false}, Case{5, 0, true}, Case{2, 5, true}, Case{4, 1, true}, Case{2, 2, false}}) {
     eng::Tilemap& map = newMap();
-    fill(map, 0, row - 2, 30, 3);
+    fill(map, 0, c.row - 2, 30, 3);
     map.setTile({0, 25}, tile);  // stretches the bounds upwards
     map.setTile({0, 0}, tile);
-    shade(map, {6, 0, 0});
-    EXPECT_EQ(at(map, 15, row) > 0.9f, lit) << "floor top at row " << row;
+    const std::size_t tiles = map.tileCount();
+    shade(map, {6, 0, 0, c.rockBelow});
+    EXPECT_EQ(at(map, 15, c.row) > 0.9f, c.lit) << "floor top at row " << c.row << ", rock below " << c.rockBelow;
+    EXPECT_EQ(map.tileCount(), tiles) << "the rock below is shaded, never placed";
+    if (c.rockBelow > 0 && c.row - 2 == 0) {
+      EXPECT_LT(at(map, 15, 0), 0.9f) << "the bottom row lies on the rock: no face";
+    }
   }
 }
 
@@ -160,6 +169,7 @@ TEST_F(TileShadowTest, EveryStageShadesItsSolidGroundOnItsFirstFrame) {
   EXPECT_TRUE(log.contains("Set shadow process took "));
   const auto shadows = game.engine().findObjectsOfType<game::SetTileShadow>();
   ASSERT_EQ(shadows.size(), 1u) << "the ground, not the platforms";
+  EXPECT_EQ(shadows[0]->rockBelow, 5) << "a stage's floors in its lowest rows are lit";
   eng::Tilemap& ground = *shadows[0]->tile;
   int dark = 0;
   for (int x = 0; x < 40; ++x)
