@@ -35,7 +35,7 @@ std::shared_ptr<const TiledMap> TiledStage::readMap() {
 }
 
 void TiledStage::awake() {
-  if (map.empty() || progress_.done || progress_.kept) return;
+  if (map.empty() || progress_.done) return;  // built, in parts or whole
   if (std::shared_ptr<const TiledMap> tiled = readMap()) build(*tiled);
 }
 

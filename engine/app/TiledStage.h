@@ -37,8 +37,8 @@ class TiledStage : public Component {
   /// The map file, relative to the assets folder (e.g. "stages/sandbox.tmj").
   std::string map;
 
-  /// Builds the map, as the game's map cache keeps it when there is one, unless it was built
-  /// in parts.
+  /// Builds the map (what is left of it, when built in parts), as the game's map cache keeps
+  /// it when there is one.
   void awake() override;
   /// Reads the map of a TiledStage with these fields ahead into the map cache.
   static void readAhead(Engine& engine, const Value& fields);
