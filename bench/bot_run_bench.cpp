@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr std::size_t kMostFrames = 90000;  // 1,500 s: seed 80's whole run takes about 1,284 s
+constexpr std::size_t kMostFrames = 90000;  // 1,500 s: seed 80's whole run takes about 1,164 s
 constexpr int kStages = 10;  // signs used when the run is back in the hub: every stage
 constexpr int kLoadFrames = 5;  // frames after a scene or stage change that count as its loading
 

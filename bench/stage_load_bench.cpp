@@ -1,7 +1,10 @@
 // The work of one stage load in the play scene (save the progress, sweep the old stage's
 // objects, destroy it, build the new one from its Tiled map, set the ranges), without the fixed
 // waits and fades: the frame in which the new stage appears, for a 200 × 60-tile map with 100
-// placed objects and a hundred enemies and shots to sweep.
+// placed objects and a hundred enemies and shots to sweep. BM_PlayStageLoad: a load of one of the
+// game's own stages (its argument: the stage's number in the play list) from SetStage to the
+// end of its fade-in, timed as its worst frame ("worst_frame_cpu_ms": that frame's processor
+// time), with "frames" the frames that did any of the load's work.
 //   scripts/bench  (or build/bench/bench_stage_load_bench)
 #include <benchmark/benchmark.h>
 
@@ -12,6 +15,7 @@
 #include "bench/HeadlessGame.h"
 #include "engine/app/App.h"
 #include "engine/app/TiledStage.h"
+#include "engine/core/StartupTimes.h"
 #include "engine/data/TiledMap.h"
 #include "game/flow/StageManager.h"
 
@@ -87,6 +91,37 @@ void BM_StageLoad(benchmark::State& state) {
   state.counters["placed"] = crates;
 }
 BENCHMARK(BM_StageLoad)->UseManualTime()->Iterations(30)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+
+void BM_PlayStageLoad(benchmark::State& state) {
+  bench::HeadlessGame game("inGame");
+  if (!game.playerPastFadeIn()) {
+    state.SkipWithError("the game did not start");
+    return;
+  }
+  eng::Engine& engine = game.engine();
+  game::StageManager* manager = game::StageManager::Instance(engine);
+  const int stage = static_cast<int>(state.range(0));
+  constexpr int kLoadFrames = 120;  // past the half-second wait and the fade-in
+  double worstCpu = 0;
+  for (auto _ : state) {
+    manager->SetStage(stage, false);
+    eng::StartupSpan worst;
+    for (int frame = 0; frame < kLoadFrames; ++frame) {
+      const eng::SpanClock clock;
+      engine.step(0);
+      const eng::StartupSpan took = clock.elapsed();
+      if (took.milliseconds > worst.milliseconds) worst = took;
+    }
+    if (manager->currentStage() != stage) {
+      state.SkipWithError("the stage did not load");
+      return;
+    }
+    worstCpu = std::max(worstCpu, worst.cpuMilliseconds);
+    state.SetIterationTime(worst.milliseconds / 1000);
+  }
+  state.counters["worst_frame_cpu_ms"] = worstCpu;
+}
+BENCHMARK(BM_PlayStageLoad)->Arg(3)->Arg(9)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -27,14 +27,16 @@ std::filesystem::path assetsRootOf(Engine& engine) {
 
 }  // namespace
 
-void TiledStage::awake() {
-  if (map.empty()) return;
+std::shared_ptr<const TiledMap> TiledStage::readMap() {
   const std::filesystem::path file = assetsRootOf(engine()) / map;
-  if (TiledMapCache* cache = engine().get<TiledMapCache>()) {
-    if (std::shared_ptr<const TiledMap> tiled = cache->get(file)) build(*tiled);
-  } else if (std::optional<TiledMap> tiled = loadTiledMap(file)) {
-    build(*tiled);
-  }
+  if (TiledMapCache* cache = engine().get<TiledMapCache>()) return cache->get(file);
+  std::optional<TiledMap> tiled = loadTiledMap(file);
+  return tiled ? std::make_shared<const TiledMap>(std::move(*tiled)) : nullptr;
+}
+
+void TiledStage::awake() {
+  if (map.empty() || progress_.done) return;  // built, in parts or whole
+  if (std::shared_ptr<const TiledMap> tiled = readMap()) build(*tiled);
 }
 
 void TiledStage::readAhead(Engine& engine, const Value& fields) {
@@ -46,32 +48,50 @@ void TiledStage::readAhead(Engine& engine, const Value& fields) {
 void TiledStage::build(const TiledMap& tiled) {
   // Nothing placed awakes before every object is placed and their references are set.
   Engine::AwakeHold hold(engine());
-  struct Linkable {
-    const TiledObject* object;
-    ObjectRef placed;
-    std::string path;
-  };
-  std::vector<Linkable> linkable;
-  Placed placed;
-  int order = 0;
-  for (std::size_t i = 0; i < tiled.layers.size(); ++i) {
+  while (!buildPart(tiled, progress_)) {
+  }
+}
+
+bool TiledStage::buildPart() {
+  if (progress_.done) return true;
+  if (!progress_.kept) {
+    progress_.kept = map.empty() ? nullptr : readMap();
+    if (!progress_.kept) return progress_.done = true;
+  }
+  if (!buildPart(*progress_.kept, progress_)) return false;
+  progress_.kept.reset();
+  return true;
+}
+
+bool TiledStage::buildPart(const TiledMap& tiled, Progress& progress) {
+  if (progress.done) return true;
+  for (; progress.layer < tiled.layers.size(); ++progress.layer, progress.object = 0) {
+    const std::size_t i = progress.layer;
     const TiledLayer& layer = tiled.layers[i];
     if (layer.kind == TiledLayer::Kind::Tiles) {
-      addTileLayer(tiled, layer, order++);
-      continue;
+      addTileLayer(tiled, layer, progress.order++);
+      ++progress.layer;
+      return false;
     }
-    for (std::size_t j = 0; j < layer.objects.size(); ++j) {
+    if (progress.object >= layer.objects.size()) continue;
+    const std::size_t end = std::min(layer.objects.size(), progress.object + kObjectsPerPart);
+    for (std::size_t j = progress.object; j < end; ++j) {
       const TiledObject& object = layer.objects[j];
       std::string path = "layers[" + std::to_string(i) + "].objects[" + std::to_string(j) + "]";
       GameObject* made = addObject(tiled, object, path);
       if (made == nullptr) continue;
-      placed[object.id] = made;
-      if (object.references.size() > 0) linkable.push_back({&object, made, std::move(path)});
+      placed_[object.id] = made;
+      if (object.references.size() > 0) progress.linkable.push_back({&object, made, std::move(path)});
     }
+    progress.object = end;
+    return false;
   }
-  for (const Linkable& l : linkable)
-    if (l.placed) linkReferences(tiled, *l.object, *l.placed, placed, l.path);
+  for (const Linkable& l : progress.linkable)
+    if (l.placed) linkReferences(tiled, *l.object, *l.placed, placed_, l.path);
+  progress.linkable.clear();
+  placed_.clear();
   addTilesetTemplates(tiled);
+  return progress.done = true;
 }
 
 void TiledStage::addTilesetTemplates(const TiledMap& tiled) {

@@ -12,10 +12,14 @@
 //
 // A tile's sprite is its "sprite" property in the tileset (a sprite name such as
 // "sandbox/ground"); without one, the tile's image file name under the sprites folder.
+//
+// A stage placed switched off may be built a part at a time instead (buildPart, one call a
+// frame): nothing in it awakes until it is switched on, after its last part.
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -33,15 +37,38 @@ class TiledStage : public Component {
   /// The map file, relative to the assets folder (e.g. "stages/sandbox.tmj").
   std::string map;
 
-  /// Builds the map, as the game's map cache keeps it when there is one.
+  /// Builds the map (what is left of it, when built in parts), as the game's map cache keeps
+  /// it when there is one.
   void awake() override;
   /// Reads the map of a TiledStage with these fields ahead into the map cache.
   static void readAhead(Engine& engine, const Value& fields);
 
   /// Builds the stage of an already read map under this object.
   void build(const TiledMap& tiled);
+  /// Builds the next part of the map: one tile layer, or a batch of placed objects, or at last
+  /// the references between them and the tileset templates. Answers true once the whole map is
+  /// placed (or cannot be read). For a stage placed switched off and built over several frames.
+  bool buildPart();
 
  private:
+  struct Linkable {
+    const TiledObject* object;
+    ObjectRef placed;
+    std::string path;
+  };
+  /// How far a build has got through its map.
+  struct Progress {
+    std::shared_ptr<const TiledMap> kept;  // the map built in parts, while it is built
+    std::size_t layer = 0, object = 0;
+    int order = 0;  // tile layers made so far: their order in the sorting layer
+    std::vector<Linkable> linkable;
+    bool done = false;
+  };
+  static constexpr std::size_t kObjectsPerPart = 40;
+
+  /// The map file, as kept by the map cache or read now; null (logged) when it cannot be read.
+  std::shared_ptr<const TiledMap> readMap();
+  bool buildPart(const TiledMap& tiled, Progress& progress);
   void addTileLayer(const TiledMap& tiled, const TiledLayer& layer, int order);
   void addTerrain(GameObject& holder, const TiledLayer& layer, bool oneWay);
   void addTilesetTemplates(const TiledMap& tiled);
@@ -58,6 +85,8 @@ class TiledStage : public Component {
   int waterLayer();
 
   std::unordered_map<std::uint32_t, std::shared_ptr<const Tile>> tiles_;
+  Placed placed_;
+  Progress progress_;
 };
 
 void registerStageComponents(class ComponentRegistry& registry);

@@ -296,6 +296,10 @@ GameObject* Engine::instantiate(std::string_view name, Vec2 position, float rota
 
 GameObject* Engine::instantiate(std::string_view name) { return construct(name, nullptr, nullptr); }
 
+GameObject* Engine::instantiateSwitchedOff(std::string_view name) {
+  return construct(name, nullptr, [](GameObject& root) { root.setActive(false); });
+}
+
 GameObject* Engine::construct(std::string_view name, GameObject* parent,
                               const std::function<void(GameObject&)>& place) {
   auto it = templates_.find(name);

@@ -146,6 +146,9 @@ class Engine {
                           const std::function<void(GameObject&)>& configure = nullptr);
   /// Creates a template's objects where the template itself puts them.
   GameObject* instantiate(std::string_view name);
+  /// As instantiate(name), with the root switched off: nothing in it awakes until it is
+  /// switched on (so it can be filled in over several frames first).
+  GameObject* instantiateSwitchedOff(std::string_view name);
   /// While one lives, the objects made (also by instantiate) wait to awake until the last one
   /// ends: a builder that places several templates and then links them to each other holds it
   /// around the whole build, so every link is in place before anything awakes.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/app/TiledStage.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/Store.h"
@@ -19,6 +20,12 @@ constexpr std::array<int, 6> kSweptLayers = {Layers::Enemy,       Layers::Droppe
                                              Layers::EnemyBullet, Layers::Ally,        Layers::AllyBullet};
 
 constexpr eng::Vec2 kHubCamera{0, 10};
+
+const eng::GameObject* rootOf(const eng::GameObject& object) {
+  const eng::GameObject* root = &object;
+  while (root->parent() != nullptr) root = root->parent();
+  return root;
+}
 
 }  // namespace
 
@@ -155,11 +162,32 @@ eng::Sequence StageManager::LoadStage(int stageNumber, bool fadeOut) {
     if (fadeOut) {
       if (AdvertSchedule* adverts = AdvertSchedule::Instance(engine())) adverts->ShowInterstitial();
     }
-    stageNumber_ = stageNumber;
-    variant_ = engine().random().range(0, static_cast<int>(data->pattern.size()));
+    const int variant = engine().random().range(0, static_cast<int>(data->pattern.size()));
     if (!inHub()) SaveRun(stageNumber);
     Save(SaveMoment::AnyStage);
-    PlaceStage(*data);
+    const std::string& layout = data->pattern[static_cast<std::size_t>(variant)].stage;
+    const int load = ++load_;
+    if (building_) engine().destroy(building_.get());
+    building_ = {};
+    // The scene's first stage is built whole as it is placed: nothing is shown to build it
+    // under. Another is built switched off under the black panel, a part a frame from the frame
+    // after the save (whose disk write ends this one), while the stage shown stays as it is.
+    if (currentlyStage) {
+      co_await eng::nextFrame();
+      if (load != load_) co_return;  // a newer load took over
+      building_ = engine().instantiateSwitchedOff(layout);
+      eng::Ref<eng::TiledStage> parts = building_ ? building_->getComponent<eng::TiledStage>() : nullptr;
+      while (parts && !parts->buildPart()) {
+        co_await eng::nextFrame();
+        if (load != load_) co_return;
+      }
+    }
+    stageNumber_ = stageNumber;
+    variant_ = variant;
+    PlaceStage(layout);
+    if (data->music) {
+      if (SoundQueue* sound = SoundQueue::Instance(engine())) sound->PlayMusic(data->music);
+    }
     GiveGift();
   }
   co_await eng::seconds(0.5);
@@ -208,7 +236,7 @@ void StageManager::Save(SaveMoment moment) {
   if (const StatusRecords* all = records()) all->save(moment);
 }
 
-void StageManager::PlaceStage(const StageData& data) {
+void StageManager::PlaceStage(const std::string& layout) {
   if (Player) {
     Player->setPosition({0, 0});
     Player->transform().z = 0;
@@ -219,12 +247,16 @@ void StageManager::PlaceStage(const StageData& data) {
   }
   if (currentlyStage) engine().destroy(currentlyStage.get());
   SweepStageObjects();
-  const std::string& layout = data.pattern[static_cast<std::size_t>(variant_)].stage;
-  currentlyStage = engine().instantiate(layout);
-  SetRange(stageNumber_);
-  if (data.music) {
-    if (SoundQueue* sound = SoundQueue::Instance(engine())) sound->PlayMusic(data.music);
+  if (building_) {
+    // Everything in the stage awakes together, once it is all placed.
+    eng::Engine::AwakeHold hold(engine());
+    building_->setActive(true);
+    currentlyStage = building_;
+  } else {
+    currentlyStage = engine().instantiate(layout);
   }
+  building_ = {};
+  SetRange(stageNumber_);
 }
 
 void StageManager::GiveGift() {
@@ -234,9 +266,11 @@ void StageManager::GiveGift() {
 }
 
 void StageManager::SweepStageObjects() {
-  engine().forEachObject([this](eng::GameObject& object) {
-    // Switched-off objects go too: left behind, they would wake up in the next stage.
-    if (object.destroyed()) return;
+  const eng::GameObject* next = building_.get();
+  engine().forEachObject([this, next](eng::GameObject& object) {
+    // Switched-off objects go too: left behind, they would wake up in the next stage. The next
+    // stage's own, placed and still switched off, stay.
+    if (object.destroyed() || (next && rootOf(object) == next)) return;
     for (int layer : kSweptLayers) {
       if (object.layer() == layer) engine().destroy(&object);
     }

@@ -103,7 +103,9 @@ class StageManager : public SceneSingleton<StageManager>, public RunFlow {
   void Save(SaveMoment moment);
   /// The game's status records; nullptr, with a log line, when the engine has none.
   const StatusRecords* records() const;
-  void PlaceStage(const StageData& data);
+  /// Moves the player and the camera to the start, takes the shown stage away and shows the
+  /// layout: the one built switched off when there is one, else built now.
+  void PlaceStage(const std::string& layout);
   /// A free weapon for a player entering a play stage empty-handed.
   void GiveGift();
   void SweepStageObjects();
@@ -122,6 +124,8 @@ class StageManager : public SceneSingleton<StageManager>, public RunFlow {
   LocalizedString shownName_;  // the display name of the stage on screen
   bool nameShown_ = false;
   int fade_ = 0;  // the latest fade owns the panel; an older one stops
+  int load_ = 0;  // the latest load builds the next stage; an older one stops
+  eng::ObjectRef building_;  // the next stage, switched off while it is built
 };
 
 }  // namespace game

@@ -190,6 +190,59 @@ TEST(TiledStageTest, ObjectPropertiesLinkPlacedObjectsBeforeAnyAwakes) {
   EXPECT_FALSE(log.contains("does not fit")) << "every reference fitted its field";
 }
 
+// The linked map with a tile layer and a crowd of markers: more than one batch of objects.
+std::string crowdedLinkedMap(int markers) {
+  std::string map = kLinkedMap;
+  std::string crowd;
+  for (int i = 0; i < markers; ++i) {
+    crowd += R"({"id": )" + std::to_string(100 + i) + R"(, "name": "minion", "type": "Marker", "x": 8, "y": 8,
+       "point": true, "properties": [{"name": "power", "type": "int", "value": 3}]}, )";
+  }
+  map.insert(map.find(R"({"id": 5)"), crowd);
+  map.insert(map.find(R"({"name": "sign")"),
+             R"({"name": "ground", "type": "tilelayer", "width": 4, "height": 3, "data": [0,0,0,0, 0,0,0,0, 1,1,1,1]}, )");
+  return map;
+}
+
+TEST(TiledStageTest, AStageBuiltInPartsWhileSwitchedOffAwakesWhenSwitchedOnLinkedAndWhole) {
+  TestGame game;
+  eng::Engine& engine = game.engine();
+  eng::ComponentRegistry& registry = game.app().registry();
+  registry.add<Marker>("Marker").field("power", &Marker::power);
+  registry.add<Linker>("Linker")
+      .field("partner", &Linker::partner)
+      .field("targets", &Linker::targets)
+      .field("boss", &Linker::boss);
+  defineOneComponentTemplate<Marker>(engine, "Marker");
+  defineOneComponentTemplate<Linker>(engine, "Linker");
+  constexpr int kMinions = 45;
+  const fs::path file = eng::testing::writeFile(game.dataDir() / "crowd.tmj", crowdedLinkedMap(kMinions));
+
+  eng::GameObject* stage = engine.createObject("Stage");
+  stage->setActive(false);
+  auto* tiled = stage->addComponent<eng::TiledStage>();
+  tiled->map = file.string();  // an absolute path stands for itself
+  int parts = 1;
+  for (; !tiled->buildPart(); ++parts) ASSERT_LT(parts, 20) << "the build never ends";
+  EXPECT_EQ(parts, 5) << "the tile layer, the sign's layer, the enemies forty at a time, then the links";
+  const auto minions = [&] {
+    std::vector<Marker*> found;
+    for (eng::GameObject* child : stage->children())
+      if (child->name() == "minion") found.push_back(child->getComponent<Marker>());
+    return found;
+  };
+  ASSERT_EQ(minions().size(), static_cast<std::size_t>(kMinions));
+  const Linker& sign = *stage->findChild("sign")->getComponent<Linker>();
+  EXPECT_TRUE(sign.seenAtAwake.empty()) << "nothing awakes while the stage is switched off";
+  const std::size_t placed = stage->children().size();
+
+  stage->setActive(true);
+  EXPECT_EQ(sign.seenAtAwake, (std::vector<std::string>{"pool", "7", "boss", "pool", "-", "-"}));
+  for (const Marker* minion : minions()) EXPECT_EQ(minion->powerAtAwake, 3);
+  EXPECT_EQ(stage->children().size(), placed) << "switched on, the stage is not built again";
+  EXPECT_TRUE(tiled->buildPart());
+}
+
 // A copy of the game's assets whose settings put one-way platforms on 12 and water on 3, and name
 // no sorting layers.
 class OtherLayersTest : public ::testing::Test {

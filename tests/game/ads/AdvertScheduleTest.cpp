@@ -83,8 +83,9 @@ TEST_F(AdvertTest, TheFirstSignTriggeredEntryShowsAnInterstitialWhileTheLoadGoes
   manager().SetStage(1, true);
   ASSERT_TRUE(game.stepUntil([this] { return adverts().advertShowing(); }, 120));
   EXPECT_EQ(adverts().shownPlacement(), schedule().id.interstitial);
-  EXPECT_EQ(manager().currentStage(), 1) << "the stage is built in the frame the advert opens";
   EXPECT_TRUE(engine().time().held()) << "play holds under the advert";
+  ASSERT_TRUE(game.stepUntil([this] { return manager().currentStage() == 1; }, 60));
+  EXPECT_TRUE(adverts().advertShowing()) << "the stage is built under the advert";
   // It runs its countdown to the end, closes by itself and the load fades in.
   eng::log::Capture log;
   ASSERT_TRUE(game.stepUntil([this] { return !adverts().advertShowing(); }, 400));

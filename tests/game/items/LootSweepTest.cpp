@@ -72,21 +72,24 @@ TEST_F(LootSweepTest, SweptEnemiesLeaveNoLoot) {
   EXPECT_EQ(loot(), 5) << "a weapon, a medicine, dust, a coin and the jewel";
 }
 
-// The sweep comes in the frame after the loading caption shows. An enemy killed just before
-// that frame dies in it (its update comes before the load's sequence): the loot it makes then is
-// fresh, on the swept layer, and goes with the old stage.
+// The sweep comes in the frame that places the next stage, some frames into the black. An enemy
+// dying in that frame dies before it (its update comes before the load's sequence): the loot it
+// makes then is fresh, on the swept layer, and goes with the old stage. One dies in every frame
+// of the load up to the sweep, so one dies in the sweep's own frame.
 TEST_F(LootSweepTest, LootMadeInTheFrameOfTheSweepIsSweptToo) {
   open("inGame");
-  game::EnemyHealth* doomed = looter("doomed slime", {3, 1}, 12);
   const eng::ObjectRef oldStage{manager().currentlyStage.get()};
   manager().SetStage(1, true);
   ASSERT_TRUE(game.stepUntil([this] { return manager().loading->gameObject().activeSelf(); }));
-  ASSERT_TRUE(oldStage) << "not swept yet";
-  doomed->hp = 0;
+  int doomed = 0;
   const int killedBefore = killed();
-  game.step();
-  EXPECT_FALSE(oldStage) << "the sweep came in this frame";
-  EXPECT_EQ(killed(), killedBefore + 1) << "and the enemy died in it";
+  for (int frame = 0; oldStage && frame < 120; ++frame, ++doomed) {
+    looter("doomed slime", {3, 1}, 0);
+    game.step();
+  }
+  EXPECT_FALSE(oldStage) << "the old stage was swept";
+  EXPECT_GT(doomed, 1) << "the stage is placed some frames after the loading caption";
+  EXPECT_EQ(killed(), killedBefore + doomed) << "every doomed enemy died, the last in the sweep's frame";
   EXPECT_EQ(loot(), 0);
   waitForLoad();
   EXPECT_EQ(loot(), 0);
