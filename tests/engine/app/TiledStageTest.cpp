@@ -164,8 +164,8 @@ TEST(TiledStageTest, ATilesetsStageTemplateIsPlacedOnceUnderTheStageAfterItsObje
   EXPECT_TRUE(log.contains("stageTemplate: no template \"Missing\""));
 }
 
-TEST(TiledStageTest, ObjectPropertiesLinkPlacedObjectsBeforeAnyAwakes) {
-  TestGame game;
+// The components the linked maps place, registered with their fields and a template each.
+void registerLinkedComponents(TestGame& game) {
   eng::Engine& engine = game.engine();
   eng::ComponentRegistry& registry = game.app().registry();
   registry.add<Marker>("Marker").field("power", &Marker::power);
@@ -175,6 +175,12 @@ TEST(TiledStageTest, ObjectPropertiesLinkPlacedObjectsBeforeAnyAwakes) {
       .field("boss", &Linker::boss);
   defineOneComponentTemplate<Marker>(engine, "Marker");
   defineOneComponentTemplate<Linker>(engine, "Linker");
+}
+
+TEST(TiledStageTest, ObjectPropertiesLinkPlacedObjectsBeforeAnyAwakes) {
+  TestGame game;
+  eng::Engine& engine = game.engine();
+  registerLinkedComponents(game);
   std::optional<eng::TiledMap> map =
       eng::loadTiledMap(eng::testing::writeFile(game.dataDir() / "linked.tmj", kLinkedMap));
   ASSERT_TRUE(map);
@@ -207,14 +213,7 @@ std::string crowdedLinkedMap(int markers) {
 TEST(TiledStageTest, AStageBuiltInPartsWhileSwitchedOffAwakesWhenSwitchedOnLinkedAndWhole) {
   TestGame game;
   eng::Engine& engine = game.engine();
-  eng::ComponentRegistry& registry = game.app().registry();
-  registry.add<Marker>("Marker").field("power", &Marker::power);
-  registry.add<Linker>("Linker")
-      .field("partner", &Linker::partner)
-      .field("targets", &Linker::targets)
-      .field("boss", &Linker::boss);
-  defineOneComponentTemplate<Marker>(engine, "Marker");
-  defineOneComponentTemplate<Linker>(engine, "Linker");
+  registerLinkedComponents(game);
   constexpr int kMinions = 45;
   const fs::path file = eng::testing::writeFile(game.dataDir() / "crowd.tmj", crowdedLinkedMap(kMinions));
 
