@@ -142,6 +142,8 @@ void App::registerComponents() {
 }
 
 void App::applySettings() {
+  // The sprites' first page will be a full one: its texture is made while they are packed.
+  if (!options_.headless) renderer_->sprites().atlas().prepareTexture(renderer_->sprites().atlas().pageSize());
   std::unique_ptr<SpriteLibrary> filled = spriteLoad_.get();
   startup_.mark("waiting for the sprites");
   if (!renderer_->sprites().adopt(std::move(*filled))) {

@@ -64,7 +64,22 @@ bool Atlas::setPixels(Page& page, int side) {
 }
 
 Atlas::Atlas(SDL_Renderer* renderer, int pageSize) : renderer_(renderer), pageSize_(pageSize) {}
-Atlas::~Atlas() { releaseRetired(); }
+Atlas::~Atlas() {
+  releaseRetired();
+  dropSpare();
+}
+
+SDL_Texture* Atlas::prepareTexture(int side) {
+  if (renderer_ == nullptr || spare_ != nullptr) return spare_;
+  spare_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side);
+  spareSide_ = side;
+  return spare_;
+}
+
+void Atlas::dropSpare() {
+  if (spare_ != nullptr) SDL_DestroyTexture(spare_);
+  spare_ = nullptr;
+}
 
 void Atlas::releaseRetired() {
   for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
@@ -84,7 +99,8 @@ Atlas::Page& Atlas::newPage(int size) {
 
 void Atlas::makeTexture(Page& page) {
   const int size = page.pixels->w;
-  page.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size);
+  if (spare_ != nullptr && spareSide_ == size) std::swap(page.texture, spare_);
+  else page.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size);
   if (page.texture != nullptr) SDL_SetTextureBlendMode(page.texture, SDL_BLENDMODE_BLEND);
 }
 
@@ -92,6 +108,7 @@ int Atlas::largestFittingSide() const { return pageSize_ - 2 * kPadding; }
 
 void Atlas::rebind(SDL_Renderer* renderer) {
   releaseRetired();
+  if (renderer != renderer_) dropSpare();
   renderer_ = renderer;
   for (auto& page : pages_) {
     if (page->texture != nullptr) SDL_DestroyTexture(page->texture);
@@ -107,6 +124,8 @@ void Atlas::adopt(Atlas&& filled) {
   filled.pages_.clear();
   pageSize_ = filled.pageSize_;
   rebind(renderer_);
+  if (std::none_of(pages_.begin(), pages_.end(), [&](const auto& page) { return page->pixels->w == spareSide_; }))
+    dropSpare();
 }
 
 int Atlas::largestPageSide() const {

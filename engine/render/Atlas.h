@@ -43,6 +43,11 @@ class Atlas {
   void adopt(Atlas&& filled);
   /// The largest side of any page, in pixels (0 without pages).
   int largestPageSide() const;
+  /// Makes a blank texture of that side now for the first page of that side to take when it is
+  /// drawn: start-up makes it while the sprites are still being packed, instead of in the first
+  /// frame (a software driver clears a 2048 texture's 16 MB itself). Dropped by adopt() when no
+  /// adopted page has that side. Answers the texture (null when none could be made).
+  SDL_Texture* prepareTexture(int side);
   /// Drops the pages after the first n.
   void keepPages(int n) {
     if (n < pageCount()) pages_.resize(n);
@@ -71,6 +76,7 @@ class Atlas {
   bool grow(Page& page, int size);
   /// A blank texture of the page's size (the renderer is set).
   void makeTexture(Page& page);
+  void dropSpare();
   void copyExtruded(Page& page, const SDL_Surface& image, int x, int y);
   static void markDirty(Page& page, SDL_Rect r);
 
@@ -78,6 +84,8 @@ class Atlas {
   int pageSize_;
   std::vector<std::unique_ptr<Page>> pages_;
   std::vector<SDL_Texture*> retired_;
+  SDL_Texture* spare_ = nullptr;  // from prepareTexture, not yet taken
+  int spareSide_ = 0;
 };
 
 /// A new blank RGBA32 surface (the pixel format every atlas and effect uses).

@@ -200,6 +200,21 @@ TEST_F(SpriteLoading, ALibraryFilledOnAnotherThreadIsAdoptedAndDraws) {
   EXPECT_COLOR(pixelAtWorld({0, 0}), kRed);
 }
 
+TEST_F(SpriteLoading, APreparedTextureIsTakenByTheFirstPageOfItsSideAndDrawn) {
+  writeBlankPng(dir_.path() / "wide.png", 600);  // its page is 1024 pixels
+  writePng(dir_.path() / "gem.png", 16, 16, kRed);
+  SpriteLibrary filled(nullptr);
+  filled.loadFolder(dir_.path());
+  SDL_Texture* prepared = sprites().atlas().prepareTexture(1024);
+  ASSERT_NE(prepared, nullptr);
+  ASSERT_TRUE(sprites().adopt(std::move(filled)));
+  const SpriteFrame& gem = sprites().frame(sprites().find("gem"));
+  EXPECT_EQ(sprites().atlas().texture(gem.page), prepared);
+  spriteAt("gem", {0, 0});
+  frame();
+  EXPECT_COLOR(pixelAtWorld({0, 0}), kRed) << "the whole page is uploaded into the prepared texture";
+}
+
 TEST_F(SpriteLoading, PagesLargerThanTheDeviceAllowsAreNotAdopted) {
   writeBlankPng(dir_.path() / "wide.png", 600);  // its page is 1024 pixels
   SpriteLibrary filled(nullptr);
