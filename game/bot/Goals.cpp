@@ -76,7 +76,7 @@ eng::Vec2 Goals::StandOff(eng::Vec2 knight, const Goal& fight, double now) {
 void Goals::forget() {
   signs_.clear();
   ignored_.clear();
-  chased_ = {};
+  chases_.clear();
   fought_ = {};
   searchedFor_ = {};
 }
@@ -100,10 +100,11 @@ Goal Goals::Way(eng::Vec2 knight) {
     }
     if (waiting) continue;
     // Targets switched off out of view are still there: head for the sign, most wake near it.
-    // One left far behind sleeps on: once the shut sign is reached, go back for it, as a person
-    // would search the stage, until none sleeps.
+    // One left far behind sleeps on: once the shut sign is reached (standing under one up on a
+    // ledge counts: it is seen shut), go back for it, as a person would search the stage, until
+    // none sleeps.
     eng::GameObject& at = sign->gameObject();
-    if (sleeping.object && distanceSquared(at.position(), knight) < kSignNear * kSignNear) searchedFor_ = eng::ObjectRef(&at);
+    if (sleeping.object && std::abs(at.position().x - knight.x) < kSignNear) searchedFor_ = eng::ObjectRef(&at);
     if (sleeping.object && searchedFor_.get() == &at) asleep.offer(*sleeping.object);
     else open.offer(at);
   }
@@ -129,15 +130,18 @@ Goal Goals::Detour(eng::Engine& engine, eng::Vec2 knight, const Goal& way, const
     }
   });
   if (!pickup.object) return {};
-  if (chased_.get() != pickup.object) {
-    chased_ = eng::ObjectRef(pickup.object);
-    chasedSince_ = now;
-  } else if (now - chasedSince_ > kChaseSeconds) {
-    ignored_.push_back(chased_);
-    chased_ = {};
+  // A gap between detours (the way led elsewhere) is not time spent on this one.
+  constexpr double kLongestStep = 0.25;
+  const double spent = std::clamp(now - lastChase_, 0.0, kLongestStep);
+  lastChase_ = now;
+  auto chase = std::find_if(chases_.begin(), chases_.end(), [&](const auto& c) { return c.first.get() == pickup.object; });
+  if (chase == chases_.end()) chase = chases_.insert(chases_.end(), {eng::ObjectRef(pickup.object), 0.0});
+  chase->second += spent;
+  if (chase->second > kChaseSeconds) {
+    ignored_.push_back(chase->first);
     return {};
   }
-  return {GoalKind::Pickup, {pickup.object->position(), kPickupReach}, chased_};
+  return {GoalKind::Pickup, {pickup.object->position(), kPickupReach}, chase->first};
 }
 
 bool Goals::Ignored(const eng::GameObject& object) const {

@@ -35,10 +35,10 @@ class Goals {
   static constexpr float kDetourBehind = 3;    // ... and how far behind
   static constexpr float kDetourUp = 3.5f;     // within a jump
   static constexpr float kDetourDown = 4;
-  static constexpr double kChaseSeconds = 4;  // then the pickup is left alone
+  static constexpr double kChaseSeconds = 4;  // chased this long in all, the pickup is left alone
   static constexpr float kCrowded = 1.2f;        // a foe this near across is inside the weapons' orbit
   static constexpr double kCrowdedSeconds = 1.5;  // then the bot goes round it
-  static constexpr float kSignNear = 4;  // a shut sign this near, its targets asleep: go back for them
+  static constexpr float kSignNear = 4;  // a shut sign this near across, its targets asleep: go back for them
 
   /// Takes in a stage once it is placed: its exit signs.
   void survey(eng::Engine& engine);
@@ -56,12 +56,14 @@ class Goals {
 
   std::vector<eng::Ref<SignFunction>> signs_;
   std::vector<eng::ObjectRef> ignored_;
-  eng::ObjectRef chased_;
+  /// Each pickup chased on this stage with the seconds spent on it: two pickups the knight
+  /// swings between (both out of reach) each run out their time.
+  std::vector<std::pair<eng::ObjectRef, double>> chases_;
+  double lastChase_ = 0;
   eng::ObjectRef fought_;
   eng::ObjectRef searchedFor_;  // the shut sign whose sleeping targets the bot went back for
   float side_ = -1;
   double crowdedSince_ = 0;
-  double chasedSince_ = 0;
 };
 
 }  // namespace game::bot

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "game/bot/Goals.h"
 #include "game/flow/SignFunction.h"
+#include "game/items/Coin.h"
 #include "tests/support/TestGame.h"
 
 namespace game::bot {
@@ -44,6 +45,30 @@ TEST_F(GoalsTest, ASleepingTargetLeftBehindIsFetchedOnceTheShutSignIsReached) {
   game.engine().destroy(target);
   game.step();
   EXPECT_EQ(at({30, 0}).kind, GoalKind::Sign);  // none left: the sign again
+}
+
+// Two coins out of reach on either side of the knight, who swings between them as each in turn
+// is the nearer: each runs out its own chasing time, and the bot goes on its way.
+TEST_F(GoalsTest, PickupsTheKnightSwingsBetweenAreLeftAloneOnceEachHasHadItsTime) {
+  for (float x : {28.0f, 32.0f}) {
+    eng::GameObject* coin = game.engine().createObject("Coin");
+    coin->setPosition({x, 0});
+    coin->addComponent<Coin>();
+  }
+  game.step();
+  int pickups = 0;
+  for (int frame = 0; frame < 60 * 12; ++frame) {
+    pickups += at({frame % 2 ? 29.0f : 31.0f, 0}).kind == GoalKind::Pickup;
+    game.step();
+  }
+  EXPECT_GT(pickups, 60 * 7) << "each coin is chased for its time";
+  EXPECT_EQ(at({31, 0}).kind, GoalKind::Foe) << "then left alone";
+}
+
+TEST_F(GoalsTest, StandingUnderAShutSignUpOnALedgeAlsoSendsTheBotBack) {
+  sign->gameObject().setPosition({50, 14});
+  target->setActive(false);
+  EXPECT_EQ(at({52, 0}).kind, GoalKind::Foe);
 }
 
 }  // namespace
