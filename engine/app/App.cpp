@@ -142,13 +142,14 @@ void App::registerComponents() {
 }
 
 void App::applySettings() {
+  SpriteLibrary& sprites = renderer_->sprites();
   // The sprites' first page will be a full one: its texture is made while they are packed.
-  if (!options_.headless) renderer_->sprites().atlas().prepareTexture(renderer_->sprites().atlas().pageSize());
+  if (!options_.headless) sprites.atlas().prepareTexture(sprites.atlas().pageSize());
   std::unique_ptr<SpriteLibrary> filled = spriteLoad_.get();
   startup_.mark("waiting for the sprites");
-  if (!renderer_->sprites().adopt(std::move(*filled))) {
+  if (!sprites.adopt(std::move(*filled))) {
     log::warn("sprites: the atlas pages are larger than this device's textures; packing them again");
-    renderer_->sprites().loadFolder(assetsRoot_ / "sprites");
+    sprites.loadFolder(assetsRoot_ / "sprites");
   }
   startup_.mark("sprites into the atlas");
   // Without settings the modules keep their defaults, each saying which it keeps.

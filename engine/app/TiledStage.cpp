@@ -48,7 +48,7 @@ void TiledStage::readAhead(Engine& engine, const Value& fields) {
 void TiledStage::build(const TiledMap& tiled) {
   // Nothing placed awakes before every object is placed and their references are set.
   Engine::AwakeHold hold(engine());
-  while (!buildPart(tiled, progress_)) {
+  while (!buildNext(tiled)) {
   }
 }
 
@@ -58,12 +58,13 @@ bool TiledStage::buildPart() {
     progress_.kept = map.empty() ? nullptr : readMap();
     if (!progress_.kept) return progress_.done = true;
   }
-  if (!buildPart(*progress_.kept, progress_)) return false;
+  if (!buildNext(*progress_.kept)) return false;
   progress_.kept.reset();
   return true;
 }
 
-bool TiledStage::buildPart(const TiledMap& tiled, Progress& progress) {
+bool TiledStage::buildNext(const TiledMap& tiled) {
+  Progress& progress = progress_;
   if (progress.done) return true;
   for (; progress.layer < tiled.layers.size(); ++progress.layer, progress.object = 0) {
     const std::size_t i = progress.layer;
@@ -80,16 +81,16 @@ bool TiledStage::buildPart(const TiledMap& tiled, Progress& progress) {
       std::string path = "layers[" + std::to_string(i) + "].objects[" + std::to_string(j) + "]";
       GameObject* made = addObject(tiled, object, path);
       if (made == nullptr) continue;
-      placed_[object.id] = made;
+      progress.placed[object.id] = made;
       if (object.references.size() > 0) progress.linkable.push_back({&object, made, std::move(path)});
     }
     progress.object = end;
     return false;
   }
   for (const Linkable& l : progress.linkable)
-    if (l.placed) linkReferences(tiled, *l.object, *l.placed, placed_, l.path);
+    if (l.placed) linkReferences(tiled, *l.object, *l.placed, progress.placed, l.path);
   progress.linkable.clear();
-  placed_.clear();
+  progress.placed.clear();
   addTilesetTemplates(tiled);
   return progress.done = true;
 }

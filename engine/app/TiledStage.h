@@ -56,11 +56,14 @@ class TiledStage : public Component {
     ObjectRef placed;
     std::string path;
   };
+  // What the map's objects became, by their ids in the map.
+  using Placed = std::unordered_map<int, ObjectRef>;
   /// How far a build has got through its map.
   struct Progress {
     std::shared_ptr<const TiledMap> kept;  // the map built in parts, while it is built
     std::size_t layer = 0, object = 0;
     int order = 0;  // tile layers made so far: their order in the sorting layer
+    Placed placed;
     std::vector<Linkable> linkable;
     bool done = false;
   };
@@ -68,12 +71,11 @@ class TiledStage : public Component {
 
   /// The map file, as kept by the map cache or read now; null (logged) when it cannot be read.
   std::shared_ptr<const TiledMap> readMap();
-  bool buildPart(const TiledMap& tiled, Progress& progress);
+  /// The next part of that map (see buildPart()).
+  bool buildNext(const TiledMap& tiled);
   void addTileLayer(const TiledMap& tiled, const TiledLayer& layer, int order);
   void addTerrain(GameObject& holder, const TiledLayer& layer, bool oneWay);
   void addTilesetTemplates(const TiledMap& tiled);
-  // What the map's objects became, by their ids in the map.
-  using Placed = std::unordered_map<int, ObjectRef>;
 
   GameObject* addObject(const TiledMap& tiled, const TiledObject& object, const std::string& path);
   GameObject* addWater(const TiledMap& tiled, const TiledObject& object);
@@ -85,7 +87,6 @@ class TiledStage : public Component {
   int waterLayer();
 
   std::unordered_map<std::uint32_t, std::shared_ptr<const Tile>> tiles_;
-  Placed placed_;
   Progress progress_;
 };
 

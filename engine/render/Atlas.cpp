@@ -2,12 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
-#include <cstring>
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 namespace eng {
 
@@ -23,19 +17,6 @@ std::uint32_t* row(SDL_Surface& s, int y) {
 const std::uint32_t* row(const SDL_Surface& s, int y) {
   return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch);
 }
-// A 2048 page is 16 MB: in 2 MB huge pages, where the system grants them, the kernel maps it
-// with eight faults instead of four thousand (start-up fills pages while other threads load).
-constexpr std::size_t kHugePage = std::size_t(2) << 20;
-
-void* allocateBlank(std::size_t bytes) {
-  std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-  void* memory = bytes >= kHugePage ? std::aligned_alloc(kHugePage, rounded) : std::malloc(bytes);
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-  if (memory != nullptr && bytes >= kHugePage) madvise(memory, rounded, MADV_HUGEPAGE);
-#endif
-  if (memory != nullptr) std::memset(memory, 0, bytes);
-  return memory;
-}
 }  // namespace
 
 SDL_Surface* makeRgbaSurface(int w, int h) {
@@ -45,22 +26,6 @@ SDL_Surface* makeRgbaSurface(int w, int h) {
 Atlas::Page::~Page() {
   if (texture != nullptr) SDL_DestroyTexture(texture);
   if (pixels != nullptr) SDL_FreeSurface(pixels);
-  std::free(memory);
-}
-
-bool Atlas::setPixels(Page& page, int side) {
-  const std::size_t pitch = std::size_t(side) * 4;
-  void* memory = allocateBlank(pitch * side);
-  SDL_Surface* surface = memory ? SDL_CreateRGBSurfaceWithFormatFrom(memory, side, side, 32, static_cast<int>(pitch),
-                                                                     SDL_PIXELFORMAT_RGBA32)
-                                : nullptr;
-  if (surface == nullptr) {
-    std::free(memory);
-    return false;
-  }
-  page.pixels = surface;
-  page.memory = memory;
-  return true;
 }
 
 Atlas::Atlas(SDL_Renderer* renderer, int pageSize) : renderer_(renderer), pageSize_(pageSize) {}
@@ -88,7 +53,7 @@ void Atlas::releaseRetired() {
 
 Atlas::Page& Atlas::newPage(int size) {
   auto page = std::make_unique<Page>();
-  setPixels(*page, size);
+  page->pixels = makeRgbaSurface(size, size);
   page->packer = ShelfPacker(size, kPadding);
   // A new page is blank: only what is copied into it is uploaded (a whole 2048 page is 16 MB).
   // Its texture is made when it is first drawn, at the size the page has grown to by then.
@@ -118,12 +83,10 @@ void Atlas::rebind(SDL_Renderer* renderer) {
 }
 
 void Atlas::adopt(Atlas&& filled) {
-  releaseRetired();
-  filled.releaseRetired();
   pages_ = std::move(filled.pages_);
   filled.pages_.clear();
   pageSize_ = filled.pageSize_;
-  rebind(renderer_);
+  rebind(renderer_);  // also frees this atlas's retired textures
   if (std::none_of(pages_.begin(), pages_.end(), [&](const auto& page) { return page->pixels->w == spareSide_; }))
     dropSpare();
 }
@@ -143,13 +106,13 @@ std::optional<PackedRect> Atlas::placeGrowing(Page& page, int w, int h) {
 }
 
 bool Atlas::grow(Page& page, int size) {
-  Page larger;
-  if (!setPixels(larger, size)) return false;
+  SDL_Surface* larger = makeRgbaSurface(size, size);
+  if (larger == nullptr) return false;
   const SDL_Surface& old = *page.pixels;
-  for (int y = 0; y < old.h; ++y) std::copy(row(old, y), row(old, y) + old.w, row(*larger.pixels, y));
+  for (int y = 0; y < old.h; ++y) std::copy(row(old, y), row(old, y) + old.w, row(*larger, y));
   SDL_Rect used{0, 0, old.w, old.h};
-  std::swap(page.pixels, larger.pixels);  // the old pixels go with `larger`
-  std::swap(page.memory, larger.memory);
+  SDL_FreeSurface(page.pixels);
+  page.pixels = larger;
   page.packer.grow(size);
   if (page.texture != nullptr) retired_.push_back(page.texture);
   page.texture = nullptr;  // made anew, at this size, when next drawn

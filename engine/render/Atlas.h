@@ -62,15 +62,12 @@ class Atlas {
  private:
   struct Page {
     SDL_Surface* pixels = nullptr;
-    void* memory = nullptr;  // the pixels' own allocation (the surface does not free it)
     SDL_Texture* texture = nullptr;
     ShelfPacker packer{0, 0};
     SDL_Rect dirty{0, 0, 0, 0};
     ~Page();
   };
   Page& newPage(int size);
-  /// Gives a page without pixels blank ones of that side.
-  static bool setPixels(Page& page, int side);
   /// Finds room on a page, doubling it (up to the page size) while it is too full.
   std::optional<PackedRect> placeGrowing(Page& page, int w, int h);
   bool grow(Page& page, int size);

@@ -21,12 +21,6 @@ constexpr std::array<int, 6> kSweptLayers = {Layers::Enemy,       Layers::Droppe
 
 constexpr eng::Vec2 kHubCamera{0, 10};
 
-const eng::GameObject* rootOf(const eng::GameObject& object) {
-  const eng::GameObject* root = &object;
-  while (root->parent() != nullptr) root = root->parent();
-  return root;
-}
-
 }  // namespace
 
 void StageManager::awake() {
@@ -270,7 +264,7 @@ void StageManager::SweepStageObjects() {
   engine().forEachObject([this, next](eng::GameObject& object) {
     // Switched-off objects go too: left behind, they would wake up in the next stage. The next
     // stage's own, placed and still switched off, stay.
-    if (object.destroyed() || (next && rootOf(object) == next)) return;
+    if (object.destroyed() || (next && (&object == next || object.isDescendantOf(next)))) return;
     for (int layer : kSweptLayers) {
       if (object.layer() == layer) engine().destroy(&object);
     }

@@ -157,23 +157,26 @@ void WeatherScript::driftCloudsOut() {
   std::erase_if(cloudsOut_, [](const CloudOut& out) { return out.progress >= 1; });
 }
 
+eng::Vec2 WeatherScript::CloudOut::at(eng::Vec2 camera) const {
+  return {camera.x + kCloudEntry - 2 * kCloudEntry * progress, camera.y + look.height};
+}
+
 std::vector<eng::Vec2> WeatherScript::cloudsOut(eng::Vec2 camera) const {
   std::vector<eng::Vec2> at;
-  for (const CloudOut& out : cloudsOut_) at.push_back({camera.x + kCloudEntry - 2 * kCloudEntry * out.progress, camera.y + out.look.height});
+  for (const CloudOut& out : cloudsOut_) at.push_back(out.at(camera));
   return at;
 }
 
 void WeatherScript::draw(eng::RenderContext& context) {
   if (cloudsOut_.empty()) return;
   const int layer = context.layers.index(SortingLayers::Background);
-  const std::vector<eng::Vec2> at = cloudsOut(context.view.center);
-  for (std::size_t i = 0; i < cloudsOut_.size(); ++i) {
-    CloudOut& out = cloudsOut_[i];
+  for (CloudOut& out : cloudsOut_) {
+    if (out.look.sprite.empty()) continue;
     if (!out.resolved) {
       out.id = context.sprites.find(out.look.sprite);
       out.resolved = true;
     }
-    if (!out.look.sprite.empty()) eng::emitSprite(context, {layer, out.look.order, 0}, out.id, {at[i]}, eng::Color::white());
+    eng::emitSprite(context, {layer, out.look.order, 0}, out.id, {out.at(context.view.center)}, eng::Color::white());
   }
 }
 

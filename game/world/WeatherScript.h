@@ -83,6 +83,8 @@ class WeatherScript : public eng::DrawableComponent {
     float progress;
     eng::SpriteId id = 0;
     bool resolved = false;
+    /// Where it stands now, the camera at `camera`.
+    eng::Vec2 at(eng::Vec2 camera) const;
   };
   const eng::Gradient& skyGradient() const;
   void parallax(eng::Vec2 camera);

@@ -26,6 +26,14 @@ Surroundings with(Surroundings around, void (*change)(Surroundings&)) {
   return around;
 }
 
+/// Standing against a wall on the right with a ledge up on it.
+Surroundings underALedge() {
+  return with(standing(), [](Surroundings& s) {
+    s.right.wall = true;
+    s.ledge = eng::Vec2{1, 3};
+  });
+}
+
 TEST(PilotTest, DecidesFromTheSurroundings) {
   const Target right{{10, 0}}, belowRight{{2, -5}}, farBelowRight{{20, -5}}, aboveRight{{2, 4}}, here{{0, 0}};
   const Case cases[] = {
@@ -102,10 +110,7 @@ TEST(PilotTest, JumpsThenBacksOffWhenMakingNoHeadway) {
 TEST(PilotTest, ClimbsOntoALedgeWhenAWallStopsIt) {
   Pilot pilot;
   const Target right{{10, 0}};
-  Surroundings blocked = with(standing(), [](Surroundings& s) {
-    s.right.wall = true;
-    s.ledge = eng::Vec2{1, 3};
-  });
+  const Surroundings blocked = underALedge();
   pilot.steer(blocked, right, 0);
   const Intent climbing = pilot.steer(blocked, right, Pilot::kStuckReverse + 0.1);
   EXPECT_EQ(climbing.run, 1) << "toward the ledge, not backing off";
@@ -116,10 +121,7 @@ TEST(PilotTest, ClimbsOntoALedgeWhenAWallStopsIt) {
 TEST(PilotTest, BacksOffAfterAClimbThatFailed) {
   Pilot pilot;
   const Target right{{10, 0}};
-  Surroundings wedged = with(standing(), [](Surroundings& s) {
-    s.right.wall = true;
-    s.ledge = eng::Vec2{1, 3};
-  });
+  const Surroundings wedged = underALedge();
   pilot.steer(wedged, right, 0);
   const double climbed = Pilot::kStuckReverse + 0.1;
   ASSERT_EQ(pilot.steer(wedged, right, climbed).run, 1) << "toward the ledge";
